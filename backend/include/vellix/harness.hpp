@@ -1,0 +1,95 @@
+// vellix/harness.hpp - headless mode and test harness of the offline raylib backend
+//
+// The offline backend can run without a window or a display: frames are rendered into memory
+// by SDL's software renderer. This header drives that mode from a test (or from any program):
+// queue input that the next frame's poll delivers, run frames, read the pixels of the last
+// frame and the record of raylib calls made in it.
+//
+// Headless mode is chosen before InitWindow, by setheadless(true) or by the environment
+// variable VELLIX_HEADLESS=1 (so that an unchanged program can run headless). In headless mode
+// frame pacing is off unless setpacing(true) turns it on, so a test runs at full speed.
+//
+// A frame is the span from the end of one EndDrawing to the end of the next. Input queued with
+// the functions below is delivered by the poll at the end of the next EndDrawing, exactly as a
+// real window's events are: a press queued now reads as pressed during the frame after the next
+// EndDrawing. runframes() calls EndDrawing-driven code for you.
+//
+// Only the offline backend provides this header; code that must also build against an installed
+// raylib keeps its use of it in tests.
+
+#ifndef VELLIX_HARNESS_HPP
+#define VELLIX_HARNESS_HPP
+
+#include <raylib.h>
+
+#include <string>
+#include <vector>
+
+namespace vellix::harness {
+
+//------------------------------------------------------------------------------------
+// Mode (call before InitWindow; a later InitWindow picks the settings up)
+//------------------------------------------------------------------------------------
+void setheadless(bool on);                  // render into memory, no window and no display needed
+bool isheadless();                          // whether the open (or next) window is headless
+void setpacing(bool on);                    // headless only: honour SetTargetFPS (off by default)
+void setrefreshrate(int hz);                // headless only: what GetMonitorRefreshRate reports (60; 0 is allowed)
+void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
+void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
+void setrecording(bool on);                 // on by default; off: no call record is kept (nothing is allocated for it)
+
+//------------------------------------------------------------------------------------
+// Closing
+//------------------------------------------------------------------------------------
+void requestclose();                        // WindowShouldClose() returns true from now on
+void closeafter(int frames);                // WindowShouldClose() returns true after that many more EndDrawing calls
+
+//------------------------------------------------------------------------------------
+// Input, delivered by the next poll (at the end of the next EndDrawing)
+//------------------------------------------------------------------------------------
+void movemouse(float x, float y);           // pointer position in screen coordinates
+void pressbutton(int button);               // MOUSE_BUTTON_LEFT, ...
+void releasebutton(int button);
+void presskey(int key);                     // raylib key code (KEY_ENTER, KEY_A, ...)
+void releasekey(int key);
+void typechar(int codepoint);               // one typed Unicode code point
+void typetext(const char *utf8);            // every code point of a UTF-8 string, in order
+void poll();                                // deliver queued input now, as EndDrawing's poll would
+
+//------------------------------------------------------------------------------------
+// The last frame
+//------------------------------------------------------------------------------------
+Color pixel(int x, int y);                  // pixel of the last presented frame (render coordinates); BLANK outside
+Image framecopy();                          // copy of the last presented frame (RGBA8); release it with UnloadImage
+bool savepng(const char *fileName);         // write the last presented frame as PNG
+long framecount();                          // EndDrawing calls since InitWindow
+
+// One recorded raylib call. Arguments are flattened in call order: every number into nums
+// (a Color as its four channels, a Vector2 as x and y, a Rectangle as x, y, width, height,
+// a Texture2D or Font as its texture id), every string into text. args is the readable form,
+// as in "DrawRectangle(10, 0, 500, 500, {255, 255, 255, 255})".
+struct call {
+    std::string name;                       // raylib function name, e.g. "DrawRectangle"
+    std::vector<double> nums;               // numeric arguments, flattened
+    std::string text;                       // the string argument, if the function takes one
+    std::string args;                       // readable argument list
+};
+
+const std::vector<call> &lastframe();       // the calls of the last completed frame, EndDrawing last
+const std::vector<call> &pending();         // the calls made since the last EndDrawing
+std::vector<call> named(const std::vector<call> &calls, const std::string &name); // the calls of one function
+void clearrecord();                         // forget both records
+
+//------------------------------------------------------------------------------------
+// Running frames of a program or a scene
+//------------------------------------------------------------------------------------
+// Calls app.tick() then app.draw() n times; works with anything that has tick and draw
+// (a vellix::program, a vellix::scene). The draw is expected to end with EndDrawing.
+template <class T> void runframes(T &app, int n)
+{
+    for (int i = 0; i < n; i++) { app.tick(); app.draw(); }
+}
+
+} // namespace vellix::harness
+
+#endif // VELLIX_HARNESS_HPP

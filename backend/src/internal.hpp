@@ -1,0 +1,68 @@
+// Internals shared by the backend's modules (core.cpp and friends, text.cpp). Not installed.
+#ifndef VELLIX_BACKEND_INTERNAL_HPP
+#define VELLIX_BACKEND_INTERNAL_HPP
+
+#include <raylib.h>
+#include <vellix/harness.hpp>
+
+#include <SDL.h>
+
+#include <initializer_list>
+
+namespace vxb {
+
+//----------------------------------------------------------------------------------
+// Provided by the core module
+//----------------------------------------------------------------------------------
+SDL_Renderer *renderer();          // null while no window is open
+bool windowready();                // InitWindow succeeded and CloseWindow has not run
+bool rasterising();                // false when draw calls are recorded only
+
+// Draws the source rectangle of a texture into the destination rectangle (render pixels),
+// multiplied by tint, alpha-blended. Not recorded. Unknown ids and id 0 draw nothing.
+void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint);
+
+// Creates an RGBA8 texture from pixels (width*height*4 bytes, may be null); returns its id or 0.
+// Ids are never reused while the window is open.
+unsigned int createtexture(int width, int height, const void *pixels);
+void destroytexture(unsigned int id);
+
+// One argument of a recorded call.
+struct arg {
+    enum kind { number, text, colour, vector, rectangle, texture } k;
+    double n = 0;
+    const char *s = nullptr;
+    Color c{};
+    Vector2 v{};
+    Rectangle r{};
+    arg(int x) : k(number), n(x) {}
+    arg(unsigned int x) : k(number), n(x) {}
+    arg(float x) : k(number), n(x) {}
+    arg(double x) : k(number), n(x) {}
+    arg(const char *x) : k(text), s(x) {}
+    arg(Color x) : k(colour), c(x) {}
+    arg(Vector2 x) : k(vector), v(x) {}
+    arg(Rectangle x) : k(rectangle), r(x) {}
+    arg(Texture2D x) : k(texture), n(x.id) {}
+};
+bool recording();                                      // cheap test before building arguments
+void record(const char *name, std::initializer_list<arg> args); // appends to the pending record
+
+// Suppresses recording while alive, for public functions that call other public functions
+// (DrawText calls DrawTextEx; only the outer call belongs in the record).
+struct quiet {
+    quiet();
+    ~quiet();
+    quiet(const quiet &) = delete;
+    quiet &operator=(const quiet &) = delete;
+};
+
+//----------------------------------------------------------------------------------
+// Provided by the text module
+//----------------------------------------------------------------------------------
+void loaddefaultfont();            // called by InitWindow once the renderer exists
+void unloaddefaultfont();          // called by CloseWindow before the renderer goes
+
+} // namespace vxb
+
+#endif

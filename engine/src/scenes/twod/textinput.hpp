@@ -1,0 +1,5 @@
+// vellix/scenes/twod/textinput.hpp
+#ifndef VELLIX_SCENES_TWOD_TEXTINPUT_HPP
+#define VELLIX_SCENES_TWOD_TEXTINPUT_HPP
+
+#endif

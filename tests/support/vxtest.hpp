@@ -1,0 +1,40 @@
+// Shared helpers of the unit tests: a headless window per test, stdout capture, colour printing.
+#ifndef VELLIX_TESTS_VXTEST_HPP
+#define VELLIX_TESTS_VXTEST_HPP
+
+#include <raylib.h>
+#include <vellix/harness.hpp>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+// A test with its own headless window (default 500 by 500), closed afterwards.
+class headless : public ::testing::Test {
+protected:
+    void SetUp() override { open(500, 500); }
+    void TearDown() override;
+    void open(int w, int h);   // reopens at another size
+};
+
+// Captures everything written to standard output (the C stream and fd 1) between
+// construction and take(). Not nestable.
+class capturestdout {
+public:
+    capturestdout();
+    ~capturestdout();
+    std::string take();        // stops capturing and returns the bytes
+private:
+    int saved = -1;
+    std::string path;
+    bool done = false;
+};
+
+bool operator==(const Color &a, const Color &b);
+std::ostream &operator<<(std::ostream &os, const Color &c);
+
+// Path of a scratch file for this test (under the build tree).
+std::string tmppath(const std::string &name);
+
+#endif
