@@ -58,6 +58,16 @@ struct quiet {
 };
 
 //----------------------------------------------------------------------------------
+// Shared among the core's own modules (core, input, shapes, textures, images)
+//----------------------------------------------------------------------------------
+bool headlessopen();               // the open window renders into memory
+void askclose();                   // WindowShouldClose() is true from now on
+void resetinput();                 // InitWindow: every key and button up, queues empty
+void pollinput();                  // the poll of EndDrawing and harness::poll
+void destroyalltextures();         // CloseWindow: every texture goes with the renderer
+bool texturesize(unsigned int id, int *width, int *height); // false for an unknown id
+
+//----------------------------------------------------------------------------------
 // Provided by the text module
 //----------------------------------------------------------------------------------
 void loaddefaultfont();            // called by InitWindow once the renderer exists

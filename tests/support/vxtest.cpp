@@ -17,6 +17,7 @@ void headless::open(int w, int h)
 void headless::TearDown()
 {
     if (IsWindowReady()) CloseWindow();
+    vellix::harness::reset();   // settings outlive a window; the next test starts from defaults
 }
 
 capturestdout::capturestdout()

@@ -8,6 +8,12 @@
 // Headless mode is chosen before InitWindow, by setheadless(true) or by the environment
 // variable VELLIX_HEADLESS=1 (so that an unchanged program can run headless). In headless mode
 // frame pacing is off unless setpacing(true) turns it on, so a test runs at full speed.
+// Two more variables let an unchanged program run to its end headless and leave a picture:
+//   VELLIX_HEADLESS_FRAMES=N          as closeafter(N) at InitWindow;
+//   VELLIX_HEADLESS_SCREENSHOT=a.png  the last frame is saved there (PNG, opaque) when
+//                                     WindowShouldClose() first returns true, or at CloseWindow.
+// The harness settings below outlive CloseWindow, so that they can be made before InitWindow;
+// reset() restores them all.
 //
 // A frame is the span from the end of one EndDrawing to the end of the next. Input queued with
 // the functions below is delivered by the poll at the end of the next EndDrawing, exactly as a
@@ -37,6 +43,7 @@ void setrefreshrate(int hz);                // headless only: what GetMonitorRef
 void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
 void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
 void setrecording(bool on);                 // on by default; off: no call record is kept (nothing is allocated for it)
+void reset();                               // every setting above back to its default, both records emptied
 
 //------------------------------------------------------------------------------------
 // Closing
@@ -59,15 +66,20 @@ void poll();                                // deliver queued input now, as EndD
 //------------------------------------------------------------------------------------
 // The last frame
 //------------------------------------------------------------------------------------
-Color pixel(int x, int y);                  // pixel of the last presented frame (render coordinates); BLANK outside
-Image framecopy();                          // copy of the last presented frame (RGBA8); release it with UnloadImage
-bool savepng(const char *fileName);         // write the last presented frame as PNG
+Color pixel(int x, int y);                  // pixel of the last presented frame (render coordinates), alpha included; BLANK outside
+Image framecopy();                          // copy of the last presented frame (RGBA8, alpha included); release it with UnloadImage
+bool savepng(const char *fileName);         // write the last presented frame as PNG, opaque as a screenshot is
 long framecount();                          // EndDrawing calls since InitWindow
 
 // One recorded raylib call. Arguments are flattened in call order: every number into nums
 // (a Color as its four channels, a Vector2 as x and y, a Rectangle as x, y, width, height,
-// a Texture2D or Font as its texture id), every string into text. args is the readable form,
-// as in "DrawRectangle(10, 0, 500, 500, {255, 255, 255, 255})".
+// a Texture2D or Font as its texture id, an Image as width, height, mipmaps, format), every
+// string into text. args is the readable form of the whole call,
+// as in "DrawRectangle(10, 0, 500, 500, {255, 255, 255, 255})": whole numbers without a
+// fraction, other floats in their shortest form, strings quoted with \n escaped, a texture as
+// "texture <id>". Functions recorded: drawing (ClearBackground, BeginDrawing, EndDrawing, shapes,
+// textures, text), input queries, image and texture loading, and the colour helpers; window,
+// timing and monitor queries are not recorded.
 struct call {
     std::string name;                       // raylib function name, e.g. "DrawRectangle"
     std::vector<double> nums;               // numeric arguments, flattened

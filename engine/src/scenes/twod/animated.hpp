@@ -1,5 +1,84 @@
-// vellix/scenes/twod/animated.hpp
+// vellix/scenes/twod/animated.hpp - an animated image (GIF) played on the scene's ticks
 #ifndef VELLIX_SCENES_TWOD_ANIMATED_HPP
 #define VELLIX_SCENES_TWOD_ANIMATED_HPP
+
+#include <raylib.h>
+#include <vellix/scenes/twod/rect.hpp>
+
+#include <cstdint>
+
+namespace vellix::nodes::twod {
+
+// Plays every frame of an animated image, loaded once with LoadImageAnim. Frames advance in
+// tick, one per framedelay ticks, so the speed follows the tick rate, not the frame rate; draw
+// copies a changed frame into the node's one texture and draws it as a textured does.
+//
+// The node owns its image and its texture, and exit releases both. A file that cannot be played
+// (missing, not an image, damaged, too large) leaves a node without texture that draws nothing;
+// the constructor writes one warning line naming the file.
+struct animated : virtual textured {
+    Image animimage{};              // every frame, one after another; width and height of one frame
+    int frames = 0;                 // frames held; 0 when the load failed or after exit
+    int currentframe = 0;           // the frame to show
+    int framedelay = 6;             // ticks that each frame stays
+    int framecounter = 0;           // ticks since the last frame change
+    std::uint32_t nextframeoffset = 0; // byte offset of currentframe's pixels in animimage.data
+    int prevframe = 0;              // the frame that the texture holds
+    const char *path = nullptr;     // the name passed in, not a copy; read only while constructing
+
+    animated() = default;
+    // Loads gifpath; the string only has to outlive the constructor.
+    animated(const char *gifpath, Vector2 position, Vector2 size, int delay);
+
+    // Whether frames of width x height RGBA8 pixels fit in what a 32-bit byte offset addresses.
+    static constexpr bool addressable(int frames, int width, int height)
+    {
+        if (frames < 1 || width < 1 || height < 1) return false;
+        std::uint64_t bytes = std::uint64_t(width) * std::uint64_t(height) * 4u;
+        return bytes * std::uint64_t(frames) <= (std::uint64_t(1) << 32);
+    }
+
+    void boot() override {}
+
+    void tick() override
+    {
+        if (frames < 2) return;         // a single frame, a failed load or a released node
+        framecounter += 1;
+        if (framecounter >= framedelay) {
+            framecounter = 0;
+            currentframe = currentframe + 1 < frames ? currentframe + 1 : 0;
+            // Exact in 32 bits: the constructor refuses animations that do not fit.
+            nextframeoffset = std::uint32_t(animimage.width) * std::uint32_t(animimage.height) * 4u *
+                              std::uint32_t(currentframe);
+        }
+    }
+
+    void draw() override
+    {
+        if (!texture) return;
+        if (currentframe != prevframe) {
+            prevframe = currentframe;
+            UpdateTexture(*texture, static_cast<const unsigned char *>(animimage.data) + nextframeoffset);
+        }
+        textured::draw();
+    }
+
+    // Releases the image and the texture; later calls, and draw or tick afterwards, do nothing.
+    void exit() override
+    {
+        if (animimage.data) {
+            UnloadImage(animimage);
+            animimage.data = nullptr;
+        }
+        if (texture) {
+            UnloadTexture(*texture);
+            delete texture;
+            texture = nullptr;
+        }
+        frames = 0;
+    }
+};
+
+} // namespace vellix::nodes::twod
 
 #endif

@@ -1,5 +1,108 @@
-// vellix/scenes/twod/button.hpp
+// vellix/scenes/twod/button.hpp - clickable rectangles with callbacks: button, labeledbutton
+//
+// A button does all its input handling in draw, once per frame, so it reacts at the frame rate
+// whatever the tick clock does. Each draw it scales the pointer from screen to render
+// coordinates, tests it against pos/size, runs the callback on the frame in which the left mouse
+// button went down over it, picks its colour from the theme by state and draws its body: the
+// texture at the texture's own size if it has one, otherwise its rectangle.
+//
+// The callback runs synchronously inside the scene's drawing pass, between the hit test and the
+// drawing of the body. What it may do:
+//   - change any member of this button or of other nodes (boolean, label, pos, the theme's
+//     colours...); this draw picks its colour and draws its body from the new values;
+//   - append nodes to the running scene's list: the pass took the list's bounds before the first
+//     node, so a new node joins from the next pass;
+//   - draw with raylib: that lands beneath this button's body.
+// What it must not do:
+//   - destroy this button: draw goes on using its members after the callback returns;
+//   - remove or reorder nodes of the running scene, or destroy or replace that scene
+//     (program::changescene): the pass indexes the list, so the nodes after a removal shift and
+//     are skipped or drawn twice in this pass, and a deleted scene is read after it is gone.
+//     Record the wish in the callback and act on it in tick or after the frame;
+//   - call BeginDrawing or EndDrawing: the frame is still being drawn.
+// Whatever the callback throws leaves draw before the colour is chosen; nothing is caught here.
 #ifndef VELLIX_SCENES_TWOD_BUTTON_HPP
 #define VELLIX_SCENES_TWOD_BUTTON_HPP
+
+#include <raylib.h>
+#include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/rect.hpp>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace vellix::nodes::twod {
+
+// A plain or toggle button. The theme pointer must be set, and not null, before the first draw.
+struct button : virtual tinted {
+    std::function<void()> func;     // click callback; may be empty
+    bool pressed = false;           // the left button went down over it in the latest frame the pointer was over it
+    bool hover = false;             // the pointer was inside pos/size at the latest draw
+    const bool isboolean = false;   // toggle button: colours from booleanbutton, chosen also by boolean
+    bool boolean = false;           // on/off state of a toggle button; only the application changes it
+
+    // No theme, position or size: give them before the first draw.
+    button() = default;
+    // A plain button; its colour starts as the theme's tint.
+    button(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h,
+           std::function<void()> f)
+        : button(texture, theme, x, y, w, h, std::move(f), false)
+    {
+    }
+    // A plain (isboolean false) or toggle (true) button. boolean starts false either way.
+    button(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h,
+           std::function<void()> f, bool isboolean)
+        : func(std::move(f)), isboolean(isboolean)
+    {
+        pos = {x, y};
+        size = {w, h};
+        this->texture = texture;
+        c = theme->tint;
+        this->theme = theme;
+    }
+
+    void boot() override {}
+    void tick() override {}
+    void draw() override;           // input, callback, state colour into c, body
+    void exit() override {}
+
+    // Position in a theme colour table: 0 pointer not over it, 1 over it, 2 over it and pressed.
+    int stateindex() const { return hover ? (pressed ? 2 : 1) : 0; }
+    // The state's colour from a plain table (3 entries) or a toggle table (6: off, then on).
+    Color statecolor(const Color *plain, const Color *toggle) const
+    {
+        return isboolean ? toggle[(boolean ? 3 : 0) + stateindex()] : plain[stateindex()];
+    }
+};
+
+// A button with a label centred on its rectangle, in the theme's font; the label's colour follows
+// the button's state (buttontext, or booleantext for a toggle button).
+struct labeledbutton : virtual button {
+    std::string label;              // the text drawn on the button
+    int fs = 0;                     // the label's font size
+    Color txc{0, 0, 0, 0};          // label colour, chosen anew at every draw
+
+    // A plain button: a derived class that wants a toggle builds the virtual button base itself.
+    labeledbutton(std::string name, Texture2D *texture, vellix::theme *theme, float x, float y,
+                  float w, float h, std::function<void()> f, int size)
+    {
+        fs = size;
+        pos = {x, y};
+        this->size = {w, h};
+        this->texture = texture;
+        this->theme = theme;
+        func = std::move(f);
+        pressed = false;
+        label = std::move(name);
+    }
+
+    void boot() override {}
+    void tick() override {}
+    void draw() override;           // button::draw, then the label over the body
+    void exit() override {}
+};
+
+} // namespace vellix::nodes::twod
 
 #endif

@@ -77,9 +77,15 @@ struct colored : virtual rect {
 // The base of every widget.
 struct tinted : virtual colored, virtual textured {
     tinted() = default;
+    // colored and textured are virtual bases too: when tinted is itself a base, the most derived
+    // class builds them and these initialisers are skipped, so the body writes every value again.
     tinted(Texture2D *texture, Color color, float x, float y, float w, float h)
         : rect(x, y, w, h), colored(color, x, y, w, h), textured(texture, x, y, w, h)
     {
+        this->texture = texture;
+        c = color;
+        pos = {x, y};
+        size = {w, h};
     }
 
     void boot() override {}

@@ -1,5 +1,44 @@
-// vellix/scenes/twod/slider.hpp
+// vellix/scenes/twod/slider.hpp - a horizontal value slider
+//
+// A dark grey track over pos/size and a bar from the left edge whose width shows where val lies
+// between minv (left edge) and maxv (right edge). While the left mouse button is held with the
+// pointer over the track, val follows the pointer. The slider reads the mouse in tick, so it
+// follows the pointer only on passes in which the scene ticks, and it takes the pointer as raylib
+// reports it (screen coordinates, unlike a button). It uses no theme.
 #ifndef VELLIX_SCENES_TWOD_SLIDER_HPP
 #define VELLIX_SCENES_TWOD_SLIDER_HPP
+
+#include <raylib.h>
+#include <vellix/scenes/twod/rect.hpp>
+
+namespace vellix::nodes::twod {
+
+struct slider : virtual tinted {
+    float val = 0.0f;               // current value; not clamped when the application assigns it
+    float minv = 0.0f;              // value at the left edge
+    float maxv = 1.0f;              // value at the right edge; equal to minv: no bar is drawn
+
+    // Range 0 to 1, value 0; give it a position, a size and a bar colour before it is drawn.
+    slider() = default;
+    // texture is stored only, never drawn; color is the bar's colour; v is not clamped.
+    slider(Texture2D *texture, Color color, float x, float y, float w, float h, float min,
+           float max, float v)
+    {
+        val = v;
+        minv = min;
+        maxv = max;
+        pos = {x, y};
+        size = {w, h};
+        this->texture = texture;
+        c = color;
+    }
+
+    void boot() override {}
+    void tick() override;           // follows a held left button over the track
+    void draw() override;           // track in DARKGRAY, then the bar in c
+    void exit() override {}
+};
+
+} // namespace vellix::nodes::twod
 
 #endif

@@ -1,0 +1,623 @@
+// Window, frame, timing, trace log, call record and the harness's mode and frame access.
+#include "internal.hpp"
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using clk = std::chrono::steady_clock;
+
+// Harness settings; they outlive a window so that they can be made before InitWindow.
+struct settings {
+    bool headless = false;
+    bool pacing = false;
+    int refresh = 60;
+    int renderw = 0, renderh = 0;
+    bool rasterise = true;
+    bool recording = true;
+    long closeafter = -1;          // frames, for the next InitWindow (set while no window is open)
+};
+settings opts;
+
+unsigned int configflags = 0;
+int loglevel = LOG_INFO;
+double targettime = 0;             // seconds per frame, 0: unpaced
+
+constexpr int FPSSAMPLES = 30;
+
+struct windowstate {
+    bool ready = false;
+    bool headless = false;
+    bool shouldclose = false;
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    SDL_Surface *surface = nullptr;   // headless frame buffer
+    SDL_Texture *canvas = nullptr;    // windowed: the frame is drawn here, then copied to the window
+    bool videoinit = false;
+    int screenw = 0, screenh = 0, renderw = 0, renderh = 0;
+    std::vector<unsigned char> frame; // headless: copy of the last presented frame, RGBA8
+    long frames = 0;
+    long closeat = -1;
+    std::string screenshotpath;       // VELLIX_HEADLESS_SCREENSHOT
+    bool screenshotdone = false;
+    clk::time_point start{}, prevend{};
+    double frametime = 0;
+    double samples[FPSSAMPLES] = {};
+    int nsamples = 0, nextsample = 0;
+};
+windowstate win;
+
+// Call record. Calls leave a list through spare, so that their strings and vectors keep
+// their storage for the next frame.
+std::vector<vellix::harness::call> pendingcalls, lastcalls, sparecalls;
+int quietdepth = 0;
+
+void retire(std::vector<vellix::harness::call> &calls)
+{
+    for (auto &c : calls) sparecalls.push_back(std::move(c));
+    calls.clear();
+}
+
+void appendnum(std::string &out, double v)
+{
+    char buf[64];
+    std::to_chars_result r;
+    if (v == static_cast<double>(static_cast<long long>(v)) && v > -1e15 && v < 1e15)
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    else if (static_cast<double>(static_cast<float>(v)) == v)
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));   // shortest form of the float it came from
+    else
+        r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void appendquoted(std::string &out, const char *s)
+{
+    if (!s) { out += "NULL"; return; }
+    out += '"';
+    for (; *s; s++) {
+        switch (*s) {
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default: out += *s;
+        }
+    }
+    out += '"';
+}
+
+bool envflag(const char *name)
+{
+    const char *v = std::getenv(name);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+// Copies the canvas (RGBA8, render size) into out, which must hold renderw*renderh*4 bytes.
+bool readcanvas(unsigned char *out)
+{
+    if (!win.ready) return false;
+    if (win.headless) {
+        if (win.frame.empty()) return false;
+        std::memcpy(out, win.frame.data(), win.frame.size());
+        return true;
+    }
+    SDL_SetRenderTarget(win.renderer, win.canvas);
+    return SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out, win.renderw * 4) == 0;
+}
+
+// Writes the last frame as an image file chosen by extension (PNG unless .bmp/.tga/.jpg).
+// The alpha channel is written opaque: a screenshot shows what the window shows.
+bool writeframe(const char *path)
+{
+    if (!path || !*path || !win.ready || win.renderw <= 0 || win.renderh <= 0) return false;
+    std::vector<unsigned char> px(static_cast<size_t>(win.renderw) * win.renderh * 4);
+    if (!readcanvas(px.data())) return false;
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    const char *dot = std::strrchr(path, '.');
+    int ok;
+    if (dot && (!strcasecmp(dot, ".bmp"))) ok = stbi_write_bmp(path, win.renderw, win.renderh, 4, px.data());
+    else if (dot && (!strcasecmp(dot, ".tga"))) ok = stbi_write_tga(path, win.renderw, win.renderh, 4, px.data());
+    else if (dot && (!strcasecmp(dot, ".jpg") || !strcasecmp(dot, ".jpeg")))
+        ok = stbi_write_jpg(path, win.renderw, win.renderh, 4, px.data(), 90);
+    else ok = stbi_write_png(path, win.renderw, win.renderh, 4, px.data(), win.renderw * 4);
+    return ok != 0;
+}
+
+void headlessscreenshot()
+{
+    if (win.screenshotpath.empty() || win.screenshotdone) return;
+    win.screenshotdone = true;
+    if (writeframe(win.screenshotpath.c_str()))
+        TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", win.screenshotpath.c_str());
+    else
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to save the screenshot", win.screenshotpath.c_str());
+}
+
+void releasewindow()
+{
+    if (win.canvas) SDL_DestroyTexture(win.canvas);
+    if (win.renderer) SDL_DestroyRenderer(win.renderer);
+    if (win.window) SDL_DestroyWindow(win.window);
+    if (win.surface) SDL_FreeSurface(win.surface);
+    if (win.videoinit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    win.canvas = nullptr;
+    win.renderer = nullptr;
+    win.window = nullptr;
+    win.surface = nullptr;
+    win.videoinit = false;
+}
+
+bool openheadless(int width, int height)
+{
+    int rw = opts.renderw > 0 && opts.renderh > 0 ? opts.renderw : width;
+    int rh = opts.renderw > 0 && opts.renderh > 0 ? opts.renderh : height;
+    if (static_cast<long long>(rw) * rh > (1LL << 28)) return false;   // 1 GiB of pixels is no test frame
+    win.surface = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!win.surface) return false;
+    win.renderer = SDL_CreateSoftwareRenderer(win.surface);
+    if (!win.renderer) return false;
+    win.renderw = rw;
+    win.renderh = rh;
+    win.frame.assign(static_cast<size_t>(rw) * rh * 4, 0);
+    return true;
+}
+
+bool openwindow(int width, int height, const char *title)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    win.videoinit = true;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (configflags & FLAG_WINDOW_HIDDEN) flags = SDL_WINDOW_HIDDEN;
+    if (configflags & FLAG_WINDOW_RESIZABLE) flags |= SDL_WINDOW_RESIZABLE;
+    if (configflags & FLAG_WINDOW_UNDECORATED) flags |= SDL_WINDOW_BORDERLESS;
+    if (configflags & FLAG_WINDOW_HIGHDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (configflags & FLAG_WINDOW_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (configflags & FLAG_FULLSCREEN_MODE) flags |= SDL_WINDOW_FULLSCREEN;
+    win.window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, flags);
+    if (!win.window) return false;
+    Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;
+    if (configflags & FLAG_VSYNC_HINT) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    win.renderer = SDL_CreateRenderer(win.window, -1, rflags | SDL_RENDERER_ACCELERATED);
+    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, rflags | SDL_RENDERER_SOFTWARE);
+    if (!win.renderer) return false;
+    SDL_GetWindowSize(win.window, &win.screenw, &win.screenh);
+    if (SDL_GetRendererOutputSize(win.renderer, &win.renderw, &win.renderh) != 0) {
+        win.renderw = win.screenw;
+        win.renderh = win.screenh;
+    }
+    win.canvas = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   win.renderw, win.renderh);
+    if (!win.canvas) return false;
+    SDL_SetTextureBlendMode(win.canvas, SDL_BLENDMODE_NONE);   // the window shows colour, not alpha
+    SDL_SetRenderTarget(win.renderer, win.canvas);
+    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(win.renderer);
+    SDL_StartTextInput();
+    return true;
+}
+
+double seconds(clk::duration d) { return std::chrono::duration<double>(d).count(); }
+
+} // namespace
+
+//------------------------------------------------------------------------------------
+// Internals
+//------------------------------------------------------------------------------------
+namespace vxb {
+
+SDL_Renderer *renderer() { return win.ready ? win.renderer : nullptr; }
+bool windowready() { return win.ready; }
+bool rasterising() { return win.ready && opts.rasterise; }
+bool headlessopen() { return win.ready && win.headless; }
+void askclose() { win.shouldclose = true; }
+
+bool recording() { return opts.recording && quietdepth == 0; }
+
+void record(const char *name, std::initializer_list<arg> args)
+{
+    if (!recording()) return;
+    if (sparecalls.empty()) pendingcalls.emplace_back();
+    else {
+        pendingcalls.push_back(std::move(sparecalls.back()));
+        sparecalls.pop_back();
+    }
+    vellix::harness::call &c = pendingcalls.back();
+    c.name.assign(name ? name : "");
+    c.nums.clear();
+    c.text.clear();
+    c.args.assign(c.name);
+    c.args += '(';
+    bool first = true;
+    for (const arg &a : args) {
+        if (!first) c.args += ", ";
+        first = false;
+        switch (a.k) {
+        case arg::number:
+            c.nums.push_back(a.n);
+            appendnum(c.args, a.n);
+            break;
+        case arg::text:
+            if (a.s) c.text.append(a.s);
+            appendquoted(c.args, a.s);
+            break;
+        case arg::colour: {
+            const unsigned char ch[4] = {a.c.r, a.c.g, a.c.b, a.c.a};
+            c.args += '{';
+            for (int i = 0; i < 4; i++) {
+                if (i) c.args += ", ";
+                c.nums.push_back(ch[i]);
+                appendnum(c.args, ch[i]);
+            }
+            c.args += '}';
+            break;
+        }
+        case arg::vector:
+            c.nums.push_back(a.v.x);
+            c.nums.push_back(a.v.y);
+            c.args += '{';
+            appendnum(c.args, a.v.x);
+            c.args += ", ";
+            appendnum(c.args, a.v.y);
+            c.args += '}';
+            break;
+        case arg::rectangle: {
+            const float f[4] = {a.r.x, a.r.y, a.r.width, a.r.height};
+            c.args += '{';
+            for (int i = 0; i < 4; i++) {
+                if (i) c.args += ", ";
+                c.nums.push_back(f[i]);
+                appendnum(c.args, f[i]);
+            }
+            c.args += '}';
+            break;
+        }
+        case arg::texture:
+            c.nums.push_back(a.n);
+            c.args += "texture ";
+            appendnum(c.args, a.n);
+            break;
+        }
+    }
+    c.args += ')';
+}
+
+quiet::quiet() { quietdepth++; }
+quiet::~quiet() { quietdepth--; }
+
+// Until the text module is linked in, the default font is nothing.
+__attribute__((weak)) void loaddefaultfont() {}
+__attribute__((weak)) void unloaddefaultfont() {}
+
+} // namespace vxb
+
+//------------------------------------------------------------------------------------
+// Trace log
+//------------------------------------------------------------------------------------
+void SetTraceLogLevel(int logLevel) { loglevel = logLevel; }
+
+void TraceLog(int logLevel, const char *text, ...)
+{
+    if (!text || logLevel < loglevel || logLevel <= LOG_ALL || logLevel >= LOG_NONE) return;
+    static const char *const prefix[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: "};
+    std::fputs(prefix[logLevel], stdout);
+    va_list ap;
+    va_start(ap, text);
+    std::vfprintf(stdout, text, ap);
+    va_end(ap);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    if (logLevel == LOG_FATAL) std::exit(EXIT_FAILURE);
+}
+
+//------------------------------------------------------------------------------------
+// Window
+//------------------------------------------------------------------------------------
+void SetConfigFlags(unsigned int flags) { configflags = flags; }
+
+void InitWindow(int width, int height, const char *title)
+{
+    if (win.ready) {
+        TraceLog(LOG_WARNING, "SYSTEM: Window already initialized");
+        return;
+    }
+    bool headless = opts.headless || envflag("VELLIX_HEADLESS");
+    long closeafter = opts.closeafter;
+    win = windowstate{};
+    win.headless = headless;
+    win.screenw = width;
+    win.screenh = height;
+    pendingcalls.clear();
+    lastcalls.clear();
+    opts.closeafter = -1;
+
+    TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
+    TraceLog(LOG_INFO, "Platform backend: %s", headless ? "VELLIX OFFLINE (headless)" : "VELLIX OFFLINE (SDL2)");
+    bool ok = width > 0 && height > 0 &&
+              (headless ? openheadless(width, height) : openwindow(width, height, title));
+    if (!ok) {
+        TraceLog(LOG_WARNING, "DISPLAY: Failed to initialize %s (%s)", headless ? "headless frame" : "window",
+                 width > 0 && height > 0 ? SDL_GetError() : "invalid size");
+        releasewindow();
+        win = windowstate{};
+        return;
+    }
+    win.ready = true;
+    win.start = win.prevend = clk::now();
+    if (headless) {
+        if (const char *n = std::getenv("VELLIX_HEADLESS_FRAMES"); n && *n) closeafter = std::atol(n);
+        if (const char *p = std::getenv("VELLIX_HEADLESS_SCREENSHOT"); p && *p) win.screenshotpath = p;
+    }
+    if (closeafter >= 0) win.closeat = closeafter;
+    pendingcalls.reserve(256);
+    lastcalls.reserve(256);
+    sparecalls.reserve(256);
+    vxb::resetinput();
+
+    TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
+    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", win.screenw, win.screenh);
+    TraceLog(LOG_INFO, "    > Render size:  %i x %i", win.renderw, win.renderh);
+    vxb::loaddefaultfont();
+}
+
+void CloseWindow(void)
+{
+    if (!win.ready) return;
+    if (win.headless) headlessscreenshot();
+    vxb::unloaddefaultfont();
+    vxb::destroyalltextures();
+    releasewindow();
+    long frames = win.frames;
+    win = windowstate{};
+    win.frames = frames;
+    targettime = 0;
+    TraceLog(LOG_INFO, "Window closed successfully");
+}
+
+bool IsWindowReady(void) { return win.ready; }
+
+bool WindowShouldClose(void)
+{
+    if (!win.ready) return true;
+    if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
+    if (win.shouldclose && win.headless) headlessscreenshot();
+    return win.shouldclose;
+}
+
+int GetScreenWidth(void) { return win.ready ? win.screenw : 0; }
+int GetScreenHeight(void) { return win.ready ? win.screenh : 0; }
+int GetRenderWidth(void) { return win.ready ? win.renderw : 0; }
+int GetRenderHeight(void) { return win.ready ? win.renderh : 0; }
+
+int GetCurrentMonitor(void)
+{
+    if (!win.ready || win.headless) return 0;
+    int i = SDL_GetWindowDisplayIndex(win.window);
+    return i < 0 ? 0 : i;
+}
+
+int GetMonitorRefreshRate(int monitor)
+{
+    if (!win.ready) return 0;
+    if (win.headless) return monitor == 0 ? opts.refresh : 0;
+    SDL_DisplayMode mode;
+    if (monitor < 0 || monitor >= SDL_GetNumVideoDisplays() || SDL_GetCurrentDisplayMode(monitor, &mode) != 0) {
+        TraceLog(LOG_WARNING, "GLFW: Failed to find selected monitor");
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+//------------------------------------------------------------------------------------
+// Frame
+//------------------------------------------------------------------------------------
+void ClearBackground(Color color)
+{
+    vxb::record("ClearBackground", {color});
+    if (!vxb::rasterising()) return;
+    SDL_SetRenderDrawColor(win.renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(win.renderer);
+}
+
+void BeginDrawing(void)
+{
+    vxb::record("BeginDrawing", {});
+}
+
+void EndDrawing(void)
+{
+    vxb::record("EndDrawing", {});
+    if (win.ready) {
+        if (win.headless) {
+            if (opts.rasterise) {
+                SDL_RenderFlush(win.renderer);
+                const unsigned char *src = static_cast<const unsigned char *>(win.surface->pixels);
+                const size_t row = static_cast<size_t>(win.renderw) * 4;
+                for (int y = 0; y < win.renderh; y++)
+                    std::memcpy(win.frame.data() + row * y, src + static_cast<size_t>(win.surface->pitch) * y, row);
+            }
+        } else {
+            SDL_SetRenderTarget(win.renderer, nullptr);
+            SDL_RenderCopy(win.renderer, win.canvas, nullptr, nullptr);
+            SDL_RenderPresent(win.renderer);
+            SDL_SetRenderTarget(win.renderer, win.canvas);
+        }
+        win.frames++;
+
+        // Pacing: sleep out the rest of the frame's target time.
+        clk::time_point now = clk::now();
+        if (targettime > 0 && (!win.headless || opts.pacing)) {
+            clk::time_point due = win.prevend + std::chrono::duration_cast<clk::duration>(
+                                                    std::chrono::duration<double>(targettime));
+            if (now < due) {
+                std::this_thread::sleep_until(due);
+                now = clk::now();
+            }
+        }
+        win.frametime = seconds(now - win.prevend);
+        win.prevend = now;
+        win.samples[win.nextsample] = win.frametime;
+        win.nextsample = (win.nextsample + 1) % FPSSAMPLES;
+        if (win.nsamples < FPSSAMPLES) win.nsamples++;
+
+        vxb::pollinput();
+        if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
+    }
+    if (opts.recording) {
+        retire(lastcalls);
+        std::swap(lastcalls, pendingcalls);
+    } else {
+        retire(lastcalls);
+        retire(pendingcalls);
+    }
+}
+
+//------------------------------------------------------------------------------------
+// Timing
+//------------------------------------------------------------------------------------
+void SetTargetFPS(int fps)
+{
+    targettime = fps < 1 ? 0.0 : 1.0 / fps;
+    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", targettime * 1000.0);
+}
+
+float GetFrameTime(void) { return win.ready ? static_cast<float>(win.frametime) : 0.0f; }
+
+double GetTime(void) { return win.ready ? seconds(clk::now() - win.start) : 0.0; }
+
+int GetFPS(void)
+{
+    if (!win.ready || win.nsamples == 0) return 0;
+    double sum = 0;
+    for (int i = 0; i < win.nsamples; i++) sum += win.samples[i];
+    if (sum <= 0) return 0;
+    return static_cast<int>(win.nsamples / sum + 0.5);
+}
+
+void TakeScreenshot(const char *fileName)
+{
+    vxb::record("TakeScreenshot", {fileName});
+    if (!fileName || !*fileName || !win.ready) return;
+    if (writeframe(fileName)) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);
+    else TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to take screenshot", fileName);
+}
+
+//------------------------------------------------------------------------------------
+// Harness: mode, closing, the last frame, the record
+//------------------------------------------------------------------------------------
+namespace vellix::harness {
+
+void setheadless(bool on) { opts.headless = on; }
+bool isheadless() { return win.ready ? win.headless : (opts.headless || envflag("VELLIX_HEADLESS")); }
+void setpacing(bool on) { opts.pacing = on; }
+void setrefreshrate(int hz) { opts.refresh = hz < 0 ? 0 : hz; }
+void setrendersize(int width, int height)
+{
+    opts.renderw = width > 0 && height > 0 ? width : 0;
+    opts.renderh = width > 0 && height > 0 ? height : 0;
+}
+void setrasterise(bool on) { opts.rasterise = on; }
+void setrecording(bool on)
+{
+    opts.recording = on;
+    if (!on) {
+        pendingcalls.clear();
+        lastcalls.clear();
+    }
+}
+
+void reset()
+{
+    opts = settings{};
+    pendingcalls.clear();
+    lastcalls.clear();
+}
+
+void requestclose() { win.shouldclose = true; }
+
+void closeafter(int frames)
+{
+    if (win.ready) win.closeat = win.frames + (frames < 0 ? 0 : frames);
+    else opts.closeafter = frames < 0 ? 0 : frames;
+}
+
+Color pixel(int x, int y)
+{
+    if (!win.ready || x < 0 || y < 0 || x >= win.renderw || y >= win.renderh) return BLANK;
+    unsigned char p[4] = {0, 0, 0, 0};
+    if (win.headless) {
+        std::memcpy(p, win.frame.data() + (static_cast<size_t>(y) * win.renderw + x) * 4, 4);
+    } else {
+        SDL_Rect r{x, y, 1, 1};
+        SDL_SetRenderTarget(win.renderer, win.canvas);
+        if (SDL_RenderReadPixels(win.renderer, &r, SDL_PIXELFORMAT_RGBA32, p, 4) != 0) return BLANK;
+    }
+    return Color{p[0], p[1], p[2], p[3]};
+}
+
+Image framecopy()
+{
+    Image img{};
+    if (!win.ready || win.renderw <= 0 || win.renderh <= 0) return img;
+    size_t n = static_cast<size_t>(win.renderw) * win.renderh * 4;
+    void *data = std::malloc(n);
+    if (!data) return img;
+    if (!readcanvas(static_cast<unsigned char *>(data))) {
+        std::free(data);
+        return img;
+    }
+    img.data = data;
+    img.width = win.renderw;
+    img.height = win.renderh;
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+
+bool savepng(const char *fileName)
+{
+    if (!fileName || !*fileName) return false;
+    const char *dot = std::strrchr(fileName, '.');
+    if (dot && strcasecmp(dot, ".png") != 0 && !std::strchr(dot, '/')) {
+        // Always PNG, whatever the name says.
+        std::vector<unsigned char> px(static_cast<size_t>(win.renderw) * win.renderh * 4);
+        if (!win.ready || !readcanvas(px.data())) return false;
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        return stbi_write_png(fileName, win.renderw, win.renderh, 4, px.data(), win.renderw * 4) != 0;
+    }
+    return writeframe(fileName);
+}
+
+long framecount() { return win.frames; }
+
+const std::vector<call> &lastframe() { return lastcalls; }
+const std::vector<call> &pending() { return pendingcalls; }
+
+std::vector<call> named(const std::vector<call> &calls, const std::string &name)
+{
+    std::vector<call> out;
+    for (const call &c : calls)
+        if (c.name == name) out.push_back(c);
+    return out;
+}
+
+void clearrecord()
+{
+    retire(pendingcalls);
+    retire(lastcalls);
+}
+
+} // namespace vellix::harness

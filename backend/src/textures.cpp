@@ -1,0 +1,234 @@
+// Textures: SDL textures in a table keyed by id, drawn tinted and alpha-blended.
+#include "internal.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct entry {
+    SDL_Texture *tex;
+    int w, h;
+};
+std::unordered_map<unsigned int, entry> table;
+unsigned int nextid = 1;           // never reset: an id of a closed window stays unknown
+
+const entry *find(unsigned int id)
+{
+    if (id == 0) return nullptr;
+    auto it = table.find(id);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+bool sane(float v) { return std::fabs(v) < 1e7f; }   // NaN fails too
+
+// src in texture pixels (a negative width or height mirrors that axis), dst in render pixels,
+// rotated by rotation degrees around origin (relative to dst's corner).
+void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
+{
+    if (!vxb::rasterising()) return;
+    const entry *e = find(id);
+    if (!e) return;
+    int flip = SDL_FLIP_NONE;
+    if (src.width < 0) { flip |= SDL_FLIP_HORIZONTAL; src.width = -src.width; }
+    if (src.height < 0) { flip |= SDL_FLIP_VERTICAL; src.height = -src.height; }
+    if (!(src.width > 0) || !(src.height > 0) || !(dst.width > 0) || !(dst.height > 0)) return;
+    if (!sane(src.x) || !sane(src.y) || !sane(src.width) || !sane(src.height) || !sane(dst.x) ||
+        !sane(dst.y) || !sane(dst.width) || !sane(dst.height) || !sane(origin.x) || !sane(origin.y) ||
+        !std::isfinite(rotation))
+        return;
+    SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+               static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
+    if (s.w <= 0 || s.h <= 0) return;
+    SDL_FRect d{dst.x - origin.x, dst.y - origin.y, dst.width, dst.height};
+    SDL_SetTextureColorMod(e->tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e->tex, tint.a);
+    SDL_Renderer *r = vxb::renderer();
+    if (rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, e->tex, &s, &d);
+    else {
+        SDL_FPoint centre{origin.x, origin.y};
+        SDL_RenderCopyExF(r, e->tex, &s, &d, rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+// Pixels of an image as RGBA8: the image's own data, or a converted copy held in scratch.
+const unsigned char *rgba(const Image &image, std::vector<unsigned char> &scratch)
+{
+    const size_t n = static_cast<size_t>(image.width) * image.height;
+    const unsigned char *p = static_cast<const unsigned char *>(image.data);
+    if (image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) return p;
+    int channels = image.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    ? 1
+                   : image.format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
+                   : image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
+                                                                         : 0;
+    if (channels == 0) return nullptr;
+    scratch.resize(n * 4);
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char *s = p + i * channels;
+        unsigned char *d = scratch.data() + i * 4;
+        if (channels < 3) d[0] = d[1] = d[2] = s[0];
+        else { d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; }
+        d[3] = channels == 2 ? s[1] : 255;
+    }
+    return scratch.data();
+}
+
+} // namespace
+
+namespace vxb {
+
+unsigned int createtexture(int width, int height, const void *pixels)
+{
+    SDL_Renderer *r = renderer();
+    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1LL << 28)) return 0;
+    SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) return 0;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (pixels) SDL_UpdateTexture(tex, nullptr, pixels, width * 4);
+    unsigned int id = nextid++;
+    table.emplace(id, entry{tex, width, height});
+    return id;
+}
+
+void destroytexture(unsigned int id)
+{
+    auto it = table.find(id);
+    if (it == table.end()) return;
+    SDL_DestroyTexture(it->second.tex);
+    table.erase(it);
+}
+
+void destroyalltextures()
+{
+    for (auto &kv : table) SDL_DestroyTexture(kv.second.tex);
+    table.clear();
+}
+
+bool texturesize(unsigned int id, int *width, int *height)
+{
+    const entry *e = find(id);
+    if (!e) return false;
+    if (width) *width = e->w;
+    if (height) *height = e->h;
+    return true;
+}
+
+void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint)
+{
+    draw(textureid, src, dst, Vector2{0, 0}, 0, tint);
+}
+
+} // namespace vxb
+
+//------------------------------------------------------------------------------------
+// Loading and unloading
+//------------------------------------------------------------------------------------
+Texture2D LoadTextureFromImage(Image image)
+{
+    vxb::record("LoadTextureFromImage", {image.width, image.height, image.mipmaps, image.format});
+    Texture2D t{};
+    if (!image.data || image.width <= 0 || image.height <= 0) {
+        TraceLog(LOG_WARNING, "IMAGE: Data is not valid to load texture");
+        return t;
+    }
+    if (!vxb::windowready()) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: no window open");
+        return t;
+    }
+    std::vector<unsigned char> scratch;
+    const unsigned char *px = rgba(image, scratch);
+    if (!px) {
+        TraceLog(LOG_WARNING, "TEXTURE: Pixel format %i is not supported", image.format);
+        return t;
+    }
+    t.id = vxb::createtexture(image.width, image.height, px);
+    if (t.id == 0) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture (%s)", SDL_GetError());
+        return t;
+    }
+    t.width = image.width;
+    t.height = image.height;
+    t.mipmaps = 1;
+    t.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Texture loaded successfully (%ix%i | R8G8B8A8 | 1 mipmaps)", t.id,
+             t.width, t.height);
+    return t;
+}
+
+Texture2D LoadTexture(const char *fileName)
+{
+    vxb::record("LoadTexture", {fileName});
+    vxb::quiet q;
+    Image img = LoadImage(fileName);
+    if (!img.data) return Texture2D{};
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    return t;
+}
+
+bool IsTextureValid(Texture2D texture)
+{
+    vxb::record("IsTextureValid", {texture});
+    return texture.id > 0 && texture.width > 0 && texture.height > 0 && texture.format > 0 && texture.mipmaps > 0;
+}
+
+void UnloadTexture(Texture2D texture)
+{
+    vxb::record("UnloadTexture", {texture});
+    if (!vxb::texturesize(texture.id, nullptr, nullptr)) return;
+    vxb::destroytexture(texture.id);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Unloaded texture data from VRAM (GPU)", texture.id);
+}
+
+void UpdateTexture(Texture2D texture, const void *pixels)
+{
+    vxb::record("UpdateTexture", {texture});
+    const entry *e = find(texture.id);
+    if (!e || !pixels) return;
+    SDL_UpdateTexture(e->tex, nullptr, pixels, e->w * 4);
+}
+
+//------------------------------------------------------------------------------------
+// Drawing
+//------------------------------------------------------------------------------------
+void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
+{
+    vxb::record("DrawTexture", {texture, posX, posY, tint});
+    float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    draw(texture.id, Rectangle{0, 0, w, h},
+         Rectangle{static_cast<float>(posX), static_cast<float>(posY), w, h}, Vector2{0, 0}, 0, tint);
+}
+
+void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint)
+{
+    vxb::record("DrawTextureRec", {texture, source, position, tint});
+    draw(texture.id, source, Rectangle{position.x, position.y, std::fabs(source.width), std::fabs(source.height)},
+         Vector2{0, 0}, 0, tint);
+}
+
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint)
+{
+    vxb::record("DrawTexturePro", {texture, source, dest, origin, rotation, tint});
+    draw(texture.id, source, dest, origin, rotation, tint);
+}
+
+//------------------------------------------------------------------------------------
+// Colours
+//------------------------------------------------------------------------------------
+Color Fade(Color color, float alpha)
+{
+    vxb::record("Fade", {color, alpha});
+    if (!(alpha > 0)) alpha = 0;
+    else if (alpha > 1) alpha = 1;
+    color.a = static_cast<unsigned char>(255.0f * alpha);
+    return color;
+}
+
+bool ColorIsEqual(Color col1, Color col2)
+{
+    vxb::record("ColorIsEqual", {col1, col2});
+    return col1.r == col2.r && col1.g == col2.g && col1.b == col2.b && col1.a == col2.a;
+}

@@ -1,0 +1,151 @@
+// The demo as a user meets it: start-up to the first presented frame on the headless backend,
+// and the CPU that it uses at rest in a window (under Xvfb when there is no display).
+#include "bench.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// The process environment without the headless switches, plus extra.
+std::vector<std::string> environment(const std::vector<std::string> &extra)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; e++)
+        if (std::strncmp(*e, "VELLIX_HEADLESS", 15) != 0) env.emplace_back(*e);
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+// Starts the demo with its standard output (the banner) and error discarded; -1 on failure.
+pid_t spawn(const std::vector<std::string> &env)
+{
+    std::vector<char *> envp;
+    for (const auto &e : env) envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
+    char *argv[] = {const_cast<char *>(VELLIX_BENCH_DEMO), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, VELLIX_BENCH_DEMO, &fa, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    return rc == 0 ? pid : -1;
+}
+
+// Exit status of the child, or -1 when it did not exit normally.
+int reap(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Time from spawning the demo to its exit after one frame: the calibration sleep, loading,
+// opening the window, booting the scene, one tick and draw, and the exit itself.
+void startup(benchmark::State &st)
+{
+    const auto env = environment({"VELLIX_HEADLESS=1", "VELLIX_HEADLESS_FRAMES=1"});
+    for (auto _ : st) {
+        const pid_t pid = spawn(env);
+        if (pid < 0 || reap(pid) != 0) {
+            st.SkipWithError("the demo did not run headless to exit status 0");
+            break;
+        }
+    }
+}
+
+BENCHMARK(startup)->Name("demo/startup")->Iterations(1)->Repetitions(7)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// CPU seconds that process pid has used, all threads; negative when it cannot be read.
+double cputime(pid_t pid)
+{
+    clockid_t clock;
+    timespec ts{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0) return -1.0;
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// After a second to settle, CPU time over wall time for five seconds of the demo's window.
+void atrest(benchmark::State &st)
+{
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        for (auto _ : st) st.SkipWithError("no X display (bench/run starts Xvfb)");
+        return;
+    }
+    const auto env = environment({});
+    for (auto _ : st) {
+        const pid_t pid = spawn(env);
+        if (pid < 0) {
+            st.SkipWithError("cannot start the demo");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cputime(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        const double c1 = cputime(pid);
+        const auto t1 = std::chrono::steady_clock::now();
+        const bool alive = waitpid(pid, nullptr, WNOHANG) == 0;
+        kill(pid, SIGTERM);
+        for (int i = 0; i < 40 && waitpid(pid, nullptr, WNOHANG) == 0; i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (!alive || c0 < 0 || c1 < 0) {
+            st.SkipWithError("the demo did not keep its window open");
+            break;
+        }
+        st.counters["cpushare"] = (c1 - c0) / std::chrono::duration<double>(t1 - t0).count();
+    }
+}
+
+BENCHMARK(atrest)->Name("demo/atrest")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    auto m = vxbench::runall(argc, argv);
+    bool met = true;
+
+    const auto &s = m["demo/startup"];
+    if (!s.error.empty() || s.ns.empty()) {
+        vxbench::unmeasured("5. start-up to first frame / 100 ms calibration", "<= 1.30", s.error);
+        met = false;
+    } else {
+        const double ms = s.median() / 1e6;
+        met &= vxbench::figure("5. start-up to first frame / 100 ms calibration", vxbench::fixed(ms / 100.0, 2),
+                               "<= 1.30", ms <= 130.0,
+                               vxbench::fixed(ms, 1) + " ms median of 7 runs (fastest " + vxbench::fixed(s.min() / 1e6, 1) +
+                                   " ms), headless, to exit after one frame");
+    }
+
+    const auto &r = m["demo/atrest"];
+    if (!r.error.empty() || r.ns.empty()) {
+        vxbench::unmeasured("6. demo at rest, 60 Hz window: CPU / wall time", "< 0.10", r.error);
+    } else {
+        const double share = r.counters.at("cpushare");
+        met &= vxbench::figure("6. demo at rest, 60 Hz window: CPU / wall time", vxbench::fixed(share, 3), "< 0.10",
+                               share < 0.10, vxbench::fixed(share * 100.0, 1) + " % of one core over 5 s, under " +
+                                                 std::string(std::getenv("DISPLAY")));
+    }
+    return met ? 0 : 1;
+}

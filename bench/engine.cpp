@@ -1,0 +1,234 @@
+// The tick test against the same test on std::chrono::steady_clock, and a scene of colored nodes
+// against a hand-written loop that makes the same raylib calls from a plain array.
+#include "bench.hpp"
+
+#include <raylib.h>
+#include <vellix/harness.hpp>
+#include <vellix/program.hpp>
+#include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/twod/rect.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vellix::nodes::twod::colored;
+
+//------------------------------------------------------------------------------------
+// Tick test
+//------------------------------------------------------------------------------------
+struct idle : vellix::program {
+    const char *CONF() override { return ""; }
+    void boot() override {}
+    void tick() override {}
+    void draw() override {}
+    void exit() override {}
+};
+
+// program::shouldtick written on steady_clock: the interval afresh from the rate on every call,
+// the elapsed count modulo 2^64, the anchor moved to the call that lets a tick through.
+struct steadytick {
+    std::uint64_t currenttick = 0;
+    int tickrate = 0;
+
+    bool shouldtick() noexcept
+    {
+        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        if (tickrate <= 0) return false;
+        const auto interval = static_cast<std::uint64_t>(std::int64_t{1000000000} / std::int64_t{tickrate});
+        if (now - currenttick < interval) return false;
+        currenttick = now;
+        return true;
+    }
+};
+
+//------------------------------------------------------------------------------------
+// Pairing: the two sides of a ratio run in alternating blocks, each block timed whole, so that a
+// slow spell of the machine (other processes, a frequency change) falls on both sides alike.
+// The order within a pair alternates too. Counters: each side's median time per call, the
+// median of the per-pair ratios, and each side's allocations in all.
+//------------------------------------------------------------------------------------
+template <class A, class B>
+void paired(benchmark::State &st, long calls, A &&a, B &&b)
+{
+    std::vector<double> ta, tb, ratios;
+    const auto iters = static_cast<std::size_t>(st.max_iterations);
+    ta.reserve(iters);
+    tb.reserve(iters);
+    ratios.reserve(iters);
+    std::uint64_t allocsa = 0, allocsb = 0;
+    auto block = [&](auto &f, std::uint64_t &allocs) {
+        vxbench::countallocations(true);
+        const auto t0 = std::chrono::steady_clock::now();
+        for (long i = 0; i < calls; i++) f();
+        const auto t1 = std::chrono::steady_clock::now();
+        vxbench::countallocations(false);
+        allocs += vxbench::counted().own;
+        return std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(calls);
+    };
+    bool flip = false;
+    for (auto _ : st) {
+        double x, y;
+        if (flip) {
+            y = block(b, allocsb);
+            x = block(a, allocsa);
+        } else {
+            x = block(a, allocsa);
+            y = block(b, allocsb);
+        }
+        flip = !flip;
+        ta.push_back(x);
+        tb.push_back(y);
+        ratios.push_back(x / y);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    };
+    st.counters["a_ns"] = median(ta);
+    st.counters["b_ns"] = median(tb);
+    st.counters["ratio"] = median(ratios);
+    st.counters["a_allocs"] = static_cast<double>(allocsa);
+    st.counters["b_allocs"] = static_cast<double>(allocsb);
+}
+
+// The rate of a real program; the clobber in DoNotOptimize makes every call read it and divide
+// afresh, as a call once per frame does.
+constexpr int RATE = 60;
+
+void tick(benchmark::State &st)
+{
+    idle p;
+    p.tickrate = RATE;
+    steadytick q;
+    q.currenttick = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    q.tickrate = RATE;
+    paired(
+        st, 10000,
+        [&] {
+            bool due = p.shouldtick();
+            benchmark::DoNotOptimize(due);
+        },
+        [&] {
+            bool due = q.shouldtick();
+            benchmark::DoNotOptimize(due);
+        });
+}
+
+BENCHMARK(tick)->Name("tick")->Iterations(200)->Unit(benchmark::kMillisecond);
+
+//------------------------------------------------------------------------------------
+// Scene overhead. range(0): nodes; range(1): 1 rasterise, 0 record-and-discard. Recording is off
+// on both sides, so that only the calls themselves are paid for.
+//------------------------------------------------------------------------------------
+struct plain {
+    Rectangle r;
+    Color c;
+};
+
+// Spread over the 500 by 500 window, small enough that rendering does not swamp the calls.
+plain layout(int i)
+{
+    const auto b = static_cast<unsigned char>(i * 7);
+    return {Rectangle{float(i * 37 % 480), float(i * 53 % 480), 16.0f, 12.0f},
+            Color{static_cast<unsigned char>(255 - b), 128, b, 255}};
+}
+
+void scene(benchmark::State &st)
+{
+    const int n = static_cast<int>(st.range(0));
+    const bool raster = st.range(1) != 0;
+    vellix::harness::setrecording(false);
+    vellix::harness::setrasterise(raster);
+
+    std::vector<std::unique_ptr<colored>> owned;
+    vellix::scene s;
+    std::vector<plain> rects;
+    for (int i = 0; i < n; i++) {
+        const plain p = layout(i);
+        owned.push_back(std::make_unique<colored>(p.c, p.r.x, p.r.y, p.r.width, p.r.height));
+        s.nodes.push_back(owned.back().get());
+        rects.push_back(p);
+    }
+    s.boot();
+    // About a millisecond per block where a pass is short.
+    const long calls = raster ? 1 : std::max(1, 50000 / n);
+    paired(
+        st, calls,
+        [&] {
+            s.tick();
+            s.draw();
+        },
+        [&] {
+            ClearBackground(BLANK);
+            BeginDrawing();
+            for (const plain &p : rects)
+                DrawRectangle(static_cast<int>(p.r.x), static_cast<int>(p.r.y), static_cast<int>(p.r.width),
+                              static_cast<int>(p.r.height), p.c);
+            EndDrawing();
+        });
+    s.exit();
+}
+
+BENCHMARK(scene)
+    ->Name("scene")
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Iterations(200)
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(scene)->Name("scene")->Args({10000, 1})->Iterations(40)->Unit(benchmark::kMillisecond);
+
+std::string ns(double v)
+{
+    return vxbench::fixed(v, v < 100 ? 1 : 0) + " ns";
+}
+
+std::string us(double v)
+{
+    return vxbench::fixed(v / 1000.0, 1) + " us";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    vxbench::openheadless();
+    auto m = vxbench::runall(argc, argv);
+    bool met = true;
+
+    const auto &t = m["tick"];
+    if (!t.ns.empty()) {
+        const double r = t.counters.at("ratio"), allocs = t.counters.at("a_allocs") + t.counters.at("b_allocs");
+        met &= vxbench::figure("1. tick test: counter / steady_clock, per call", vxbench::fixed(r, 2),
+                               "<= 0.75, no allocation", r <= 0.75 && allocs == 0,
+                               ns(t.counters.at("a_ns")) + " / " + ns(t.counters.at("b_ns")) + "; allocations " +
+                                   vxbench::fixed(allocs, 0));
+    }
+
+    for (int raster : {0, 1}) {
+        for (int n : {1000, 10000}) {
+            char key[32];
+            std::snprintf(key, sizeof key, "scene/%d/%d", n, raster);
+            const auto &e = m[key];
+            if (e.ns.empty()) continue;
+            const double r = e.counters.at("ratio");
+            const double limit = raster ? 1.05 : 1.25;
+            // Allocations on both sides are the backend's (SDL's command queue while rendering):
+            // the engine's are figure 3.
+            met &= vxbench::figure("2. scene of " + std::string(n == 1000 ? "1,000" : "10,000") + " colored, " +
+                                       (raster ? "rendered" : "calls discarded") + ": engine / hand-written",
+                                   vxbench::fixed(r, 3), "<= " + vxbench::fixed(limit, 2), r <= limit,
+                                   us(e.counters.at("a_ns")) + " / " + us(e.counters.at("b_ns")) +
+                                       " per pass; allocations " + vxbench::fixed(e.counters.at("a_allocs"), 0) +
+                                       " / " + vxbench::fixed(e.counters.at("b_allocs"), 0));
+        }
+    }
+    return met ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+#include <vellix/scenes/twod/slider.hpp>
+#include <vellix/toint.hpp>
+
+namespace vellix::nodes::twod {
+
+void slider::tick()
+{
+    Vector2 mouse = GetMousePosition();
+    if (CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y})
+        && IsMouseButtonDown(MOUSE_BUTTON_LEFT)) {
+        // Lower bound first, then upper: with minv > maxv every drag ends at maxv.
+        float t = (mouse.x - pos.x) / size.x * (maxv - minv) + minv;
+        val = t < minv ? minv : t;
+        if (val > maxv) val = maxv;
+    }
+}
+
+void slider::draw()
+{
+    DrawRectangle(toint(pos.x), toint(pos.y), toint(size.x), toint(size.y), DARKGRAY);
+    // An empty range gives the fraction no value: show the bare track.
+    if (maxv == minv) return;
+    // Unclamped: a value outside the range draws a bar wider than the track or of negative
+    // width. Whatever t * size.x comes to (infinite, NaN), toint keeps it a defined int.
+    float t = (val - minv) / (maxv - minv);
+    DrawRectangle(toint(pos.x), toint(pos.y), toint(t * size.x), toint(size.y), c);
+}
+
+} // namespace vellix::nodes::twod

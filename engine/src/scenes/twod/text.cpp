@@ -1,0 +1,87 @@
+// text and textfield: building result, and the two ways of drawing a string with its box
+#include <vellix/scenes/twod/text.hpp>
+#include <vellix/toint.hpp>
+
+#include <algorithm>
+
+namespace vellix::nodes::twod {
+
+namespace {
+
+// raylib draws the letters of a font without glyph texture in its own default font, yet
+// measures such a font as zero. The box is measured in the font the letters really appear in.
+Font boxfont(const Font &font)
+{
+    return font.texture.id != 0 ? font : GetFontDefault();
+}
+
+// A margin ratio whose divisor was measured as zero (an empty content) has no finite value;
+// such a box takes the ratio 1, so that no NaN or infinity reaches the box arithmetic.
+float ratioof(float num, float den)
+{
+    return den != 0.0f ? num / den : 1.0f;
+}
+
+} // namespace
+
+text::text(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+           std::string txt)
+{
+    c = FIELDBOX;
+    fs = fsize;
+    content = std::move(txt);
+    pos = {x, y};
+    size = {w, h};
+    this->texture = texture;
+    this->theme = theme;
+    buildresult();
+}
+
+void text::buildresult()
+{
+    // Rebuilt in place: while content holds a line feed, tick comes here every time, and once
+    // result's storage is large enough this allocates nothing.
+    auto feeds = static_cast<std::string::size_type>(std::count(content.begin(), content.end(), '\n'));
+    if (result.capacity() < content.size() + feeds) result.reserve(content.size() + feeds);
+    result.assign(content);
+    for (auto at = result.find('\n'); at != std::string::npos; at = result.find('\n', at + 2))
+        result.replace(at, 1, "\\n", 2);
+}
+
+void text::draw()
+{
+    const Font &font = theme->font;
+    const Font measured = boxfont(font);
+    Vector2 minsize = MeasureTextEx(measured, content.c_str(), fs, 1.0f);
+    Vector2 charsize = MeasureTextEx(measured, " ", fs, 1.0f);
+    float ratio = charsize.y < charsize.x ? ratioof(charsize.x, minsize.x) : ratioof(charsize.y, minsize.y);
+    float p = 2.0f * ratio;
+    int minh = toint(std::max(minsize.y, size.y));
+    int minw = toint(std::max(minsize.x, size.x));
+    DrawRectangle(toint(pos.x - charsize.x), toint(pos.y - charsize.y), toint(minw + p), toint(minh + p),
+                  theme->background);
+    DrawTextEx(font, content.c_str(), pos, fs, 1.0f, theme->text);
+}
+
+void textfield::draw()
+{
+    Vector2 p = pos;
+    const Font &font = theme->font;
+    const bool glyphs = font.texture.id != 0;
+    const Font measured = boxfont(font);
+    Vector2 charsize = MeasureTextEx(measured, " ", fs, 0.0f);
+    // Half a space of the theme's font: raylib measures a font without glyph texture as zero.
+    float spacing = glyphs ? charsize.x * 0.5f : 0.0f;
+    Vector2 minsize = MeasureTextEx(measured, content.c_str(), fs, spacing);
+    // The space glyph's longer side over its shorter side.
+    float ratio = charsize.y < charsize.x ? ratioof(charsize.x, charsize.y) : ratioof(charsize.y, charsize.x);
+    float po = 5.0f * ratio;
+    int minh = toint(std::max(minsize.y, size.y));
+    int minw = toint(std::max(minsize.x, size.x));
+    double grow = static_cast<double>(po) * 1.1;
+    DrawRectangle(toint(p.x - po * 0.5f), toint(p.y - po * 0.5f), toint(static_cast<double>(minw) + grow),
+                  toint(static_cast<double>(minh) + grow), c);
+    DrawTextEx(font, content.c_str(), p, fs, spacing, txc);
+}
+
+} // namespace vellix::nodes::twod

@@ -1,0 +1,197 @@
+// The widget gallery: every widget of vellix's node library in one window.
+//
+//   plain button       counts its clicks in a text node
+//   toggle button      its callback flips boolean (a button never flips itself)
+//   labelled button    resets the count
+//   slider             drag it; its value is shown as text
+//   text inputs        a single-line and a multi-line one: click one, then type
+//
+// It is built like the demo: a program subclass with one scene, driven by main's loop. The
+// program owns its themes and nodes, so they outlive the scene that points to them.
+// Build and run from the source tree: cmake -S . -B build && cmake --build build && ./build/vellix-gallery
+
+#include <vellix/program.hpp>
+#include <vellix/scenes/node2d.hpp>
+#include <vellix/scenes/scene.hpp>
+#include <murmel/term.hpp>
+
+#include <raylib.h>
+
+#include <cstdio>
+
+namespace twod = vellix::nodes::twod;
+
+namespace {
+
+constexpr int WIDTH = 560;
+constexpr int HEIGHT = 460;
+
+// The free right-hand column, kept for the animated image (see the node list below).
+constexpr float ANIMX = 380;
+constexpr float ANIMY = 64;
+
+constexpr Color PAPER{236, 238, 242, 255};
+constexpr Color INK{34, 38, 46, 255};
+constexpr Color ACCENT{66, 104, 196, 255};
+
+// Captions: dark letters without a visible box.
+vellix::theme captiontheme()
+{
+    vellix::theme t = DEFAULTTHEMECODE;
+    t.text = INK;
+    t.background = BLANK;
+    return t;
+}
+
+// Buttons. The default theme suits dark scenes (white labels, a transparent idle button); this
+// one suits the light gallery, and shows that a theme is a plain record to fill. Its font is set
+// in boot, once the window (and so raylib's default font) exists: a font without glyphs would
+// measure the labels as zero and leave them off centre.
+vellix::theme buttontheme()
+{
+    vellix::theme t = DEFAULTTHEMECODE;
+    t.button[0] = ACCENT;
+    t.button[1] = Color{96, 134, 226, 255};                // hover: lighter
+    t.button[2] = Color{36, 64, 140, 255};                 // the frame of the click: darker
+    const Color off[3] = {{150, 152, 160, 255}, {172, 174, 182, 255}, {120, 122, 130, 255}};
+    const Color on[3] = {{40, 170, 90, 255}, {64, 196, 112, 255}, {28, 136, 68, 255}};
+    for (int i = 0; i < 3; i++) {
+        t.booleanbutton[i] = off[i];
+        t.booleanbutton[3 + i] = on[i];
+        t.buttontext[i] = WHITE;
+    }
+    return t;
+}
+
+// A text that shows a slider's value, refreshed on every tick.
+struct readout : twod::text {
+    const twod::slider *source;
+
+    readout(vellix::theme *theme, float x, float y, const twod::slider *source)
+        : text(nullptr, theme, x, y, 0, 0, 20, ""), source(source)
+    {
+        content.reserve(32);                               // the ticks then reuse its storage
+    }
+
+    void tick() override
+    {
+        char line[32];
+        std::snprintf(line, sizeof line, "value: %.1f", static_cast<double>(source->val));
+        content.assign(line);
+        text::tick();
+    }
+};
+
+} // namespace
+
+class gallery : public vellix::program {
+public:
+    vellix::scene s;
+    vellix::theme captions = captiontheme();
+    vellix::theme buttons = buttontheme();
+    int count = 0;
+
+    // Declared after the themes, which the button constructors read.
+    twod::colored background{PAPER, 0, 0, WIDTH, HEIGHT};
+    twod::text title{nullptr, &captions, 20, 18, 0, 0, 30, "vellix widget gallery"};
+
+    twod::button counter{nullptr, &buttons, 20, 66, 40, 32, [this] { counted(count + 1); }};
+    twod::text clicks{nullptr, &captions, 76, 72, 0, 0, 20, "clicked 0 times"};
+
+    twod::button toggle{nullptr, &buttons, 20, 114, 40, 32, [this] { flip(); }, true};
+    twod::text togglestate{nullptr, &captions, 76, 120, 0, 0, 20, "toggle: off"};
+
+    twod::labeledbutton reset{"reset count", nullptr, &buttons, 20, 162, 160, 36, [this] { counted(0); }, 20};
+
+    twod::slider amount{nullptr, ACCENT, 20, 226, 240, 20, 0, 100, 25};
+    readout value{&captions, 276, 226, &amount};
+
+    // A text box places its box one space glyph up and left of its letters. This input takes the
+    // captions theme, whose box is transparent, and a white rectangle a little larger than its
+    // click area shows where to click instead.
+    twod::text linecaption{nullptr, &captions, 20, 266, 0, 0, 20, "single line: click, then type"};
+    twod::colored linebox{WHITE, 20, 294, 328, 28};
+    twod::textinput line{nullptr, &captions, 24, 298, 320, 20, 20};
+
+    twod::text fieldcaption{nullptr, &captions, 20, 340, 0, 0, 20, "multi-line: Enter starts a line"};
+    twod::textinputfield field{nullptr, &captions, 20, 376, 320, 60, 20};
+
+    const char *CONF() override { return "gallery.tdf"; }
+
+    void boot() override
+    {
+        SetConfigFlags(FLAG_VSYNC_HINT);
+        InitWindow(WIDTH, HEIGHT, "vellix gallery");
+        SetTargetFPS(refreshrate());
+        // Twice the frame rate, so that every pass ticks. The text inputs and the slider read
+        // input only in ticks, and raylib keeps typed characters only until the next frame's
+        // poll: at equal rates a frame that comes a little early skips its tick and its letters.
+        tickrate = 2 * refreshrate();
+
+        buttons.font = GetFontDefault();
+        field.c = WHITE;
+        field.txc = INK;
+
+        // In boot, tick, draw and exit order: later nodes paint over earlier ones.
+        s.nodes = {
+            &background, &title,
+            &counter, &clicks,
+            &toggle, &togglestate,
+            &reset,
+            &amount, &value,
+            &linecaption, &linebox, &line,
+            &fieldcaption, &field,
+            // ---- animated image ----------------------------------------------------------
+            // The animated image node joins the gallery here, in the free right-hand column
+            // at (ANIMX, ANIMY), with a caption above it like the other widgets.
+        };
+        s.boot();
+    }
+
+    void tick() override
+    {
+        if (shouldtick()) s.tick();
+    }
+
+    void draw() override { s.draw(); }
+
+    void exit() override { s.exit(); }
+
+private:
+    // Runs inside the scene's drawing pass (a button's callback): changing nodes' members is fine.
+    void counted(int n)
+    {
+        count = n;
+        char line[32];
+        std::snprintf(line, sizeof line, "clicked %d %s", n, n == 1 ? "time" : "times");
+        clicks.content.assign(line);
+    }
+
+    void flip()
+    {
+        toggle.boolean = !toggle.boolean;
+        togglestate.content = toggle.boolean ? "toggle: on" : "toggle: off";
+    }
+
+    // raylib reports 0 when it cannot find the monitor or its mode; 0 would stop the tick clock.
+    static int refreshrate()
+    {
+        const int hz = GetMonitorRefreshRate(GetCurrentMonitor());
+        return hz > 0 ? hz : 60;
+    }
+};
+
+murmel::ErrorLevel murmel::level(6);
+
+int main()
+{
+    gallery app;
+    app.boot();
+    while (!WindowShouldClose()) {
+        app.tick();
+        app.draw();
+    }
+    app.exit();
+    // As in the demo, the window is not closed: the end of the process reclaims it.
+    return 0;
+}

@@ -1,0 +1,101 @@
+// vellix/program.hpp - the application base class and its tick clock
+//
+// An application derives from program, implements the five pure operations and drives them from
+// its own entry point: boot once, then tick and draw once per frame, then exit once. The engine
+// has no loop of its own.
+//
+// The tick clock counts the processor's time-stamp counter (rdtsc) on x86; elsewhere it counts
+// nanoseconds of CLOCK_MONOTONIC_RAW. CPUCLOCK, the counter's counts per second, is measured once
+// during static initialisation (a 100 ms sleep), so it must not be read from another static
+// initialiser.
+
+#ifndef VELLIX_PROGRAM_HPP
+#define VELLIX_PROGRAM_HPP
+
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#else
+#include <time.h>
+#endif
+
+namespace vellix {
+
+struct scene;
+
+// Counts per second of readcounter(), measured before the entry point runs.
+extern const std::int64_t CPUCLOCK;
+
+// The clock's counter: no system call on x86, and none on Linux's vDSO elsewhere.
+inline std::uint64_t readcounter() noexcept
+{
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC_RAW, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000u + static_cast<std::uint64_t>(ts.tv_nsec);
+#endif
+}
+
+// The tick decision: true when the counter has moved at least one interval (clock / rate counts,
+// truncated) past last. The difference is taken modulo 2^64, so a counter wrap does no harm.
+// A rate of 0 or less lets nothing through; a rate above clock gives an interval of 0, which
+// lets everything through.
+constexpr bool tickdue(std::uint64_t now, std::uint64_t last, std::int64_t clock, int rate) noexcept
+{
+    if (rate <= 0) return false;
+    const auto interval = static_cast<std::uint64_t>(clock / static_cast<std::int64_t>(rate));
+    return now - last >= interval;
+}
+
+class program {
+    std::uint64_t currenttick;      // counter value of the last tick let through (of construction before that)
+    std::uint64_t currentframe;     // counter value of the last frame let through by shoulddraw
+
+public:
+    scene *currentscene = nullptr;  // owned; installed by changescene
+    int tickrate = 0;               // ticks per second; the subclass sets it in boot. 0 or less: no ticks
+    int framerate = 0;              // frames per second for shoulddraw; 0 or less: every frame
+    bool shouldclose = false;       // free for the application; the engine does not read it
+    const bool client;
+
+    // Exits and deletes the current scene (if any), installs scn (taking ownership) and boots it.
+    // scn must come from a plain new. Changing to the current scene restarts it: exit, then boot.
+    void changescene(scene *scn);
+
+    program() noexcept : program(false) {}
+    explicit program(bool isclient) noexcept
+        : currenttick(readcounter()), currentframe(readcounter()), client(isclient) {}
+
+    virtual const char *CONF() = 0;   // name of the application's configuration file; unused by the engine
+    virtual void boot() = 0;          // open the window, set tickrate, fill and boot the scene
+    virtual void tick() = 0;          // once per frame, before draw; ticks the scene when shouldtick()
+    virtual void draw() = 0;          // once per frame
+    virtual void exit() = 0;          // once, after the loop
+
+    // True at most tickrate times per second and at most once per call. The anchor moves to the
+    // call that lets a tick through, so ticks missed during a stall are not made up.
+    bool shouldtick() noexcept
+    {
+        const std::uint64_t now = readcounter();
+        if (!tickdue(now, currenttick, CPUCLOCK, tickrate)) return false;
+        currenttick = now;
+        return true;
+    }
+
+    // The same pacing by framerate; with framerate 0 or less always true.
+    bool shoulddraw() noexcept
+    {
+        if (framerate <= 0) return true;
+        const std::uint64_t now = readcounter();
+        if (!tickdue(now, currentframe, CPUCLOCK, framerate)) return false;
+        currentframe = now;
+        return true;
+    }
+};
+
+} // namespace vellix
+
+#endif // VELLIX_PROGRAM_HPP

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The widget gallery as a person uses it, on a private X server: two clicks on the counting button
+# change the count shown in the window each time, letters typed into the single-line input appear
+# in it, and Escape ends the program with status 0. Arguments: build directory, source directory.
+# With GALLERY_SCREENSHOT=file.png the window is also saved there at the end, after a short tour
+# of the other widgets (that is how docs/gallery.png is made).
+set -u
+build=${1:?build directory}
+src=${2:?source directory}
+source "$src/tests/e2e/lib/xvfb.bash"
+
+gallery=$build/vellix-gallery
+[[ -x $gallery ]] || { echo "FAIL: no gallery at $gallery"; exit 1; }
+out=$build/e2e/gallery
+mkdir -p "$out"
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# A press held for a few frames, as a hand does: a press and release within one frame's poll
+# would read as no press at all.
+click() {
+    xdotool mousemove --window "$win" "$1" "$2" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.3
+}
+key() {
+    xdotool keydown "$1"
+    sleep 0.1
+    xdotool keyup "$1"
+    sleep 0.1
+}
+shot() { xvfb_screenshot "$out/$1.png" "$win" || fail "no screenshot $1"; }
+# Pixels that differ between two screenshots inside the rectangle W H X Y.
+differ() {
+    local a b
+    a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+    convert "$out/$1.png" -crop "$3x$4+$5+$6" +repage "$a"
+    convert "$out/$2.png" -crop "$3x$4+$5+$6" +repage "$b"
+    compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1
+    rm -f "$a" "$b"
+}
+# Dark pixels (letters) of a screenshot inside the rectangle W H X Y.
+dark() {
+    convert "$out/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace Gray -threshold 40% \
+        -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+xvfb_start
+"$gallery" >"$out/run.out" 2>"$out/run.err" &
+pid=$!
+if ! win=$(xvfb_findwindow '^vellix gallery$' 20); then
+    fail "no window titled \"vellix gallery\""
+    xvfb_waitexit "$pid" 1
+    exit 1
+fi
+size=$(xvfb_windowsize "$win")
+[[ $size == "560 460" ]] || fail "window is $size, not 560 460"
+xdotool windowfocus --sync "$win"
+sleep 0.5
+
+# The counting button is at (20, 66), 40 by 32; its count is written to its right.
+count=(190 30 70 66)
+shot start
+click 40 82
+shot once
+click 40 82
+shot twice
+for pair in "start once" "once twice" "start twice"; do
+    set -- $pair
+    n=$(differ "$1" "$2" "${count[@]}")
+    [[ $n =~ ^[0-9]+$ && $n -gt 20 ]] || fail "the count looks the same in $1 and $2 ($n pixels differ)"
+done
+
+# The single-line input's click area is (24, 298), 320 by 20.
+input=(320 22 24 298)
+click 100 308
+shot focused
+xdotool type --delay 60 'Hello vellix'
+sleep 0.3
+shot typed
+before=$(dark focused "${input[@]}")
+after=$(dark typed "${input[@]}")
+[[ $before -lt 10 && $after -gt 100 ]] || fail "no letters in the input: $before dark pixels before typing, $after after"
+
+if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
+    click 40 130                                    # the toggle's callback turns it on
+    xdotool mousemove --window "$win" 60 236 mousedown 1
+    sleep 0.1
+    xdotool mousemove --window "$win" 200 236       # drag the slider
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.2
+    click 100 400                                   # the multi-line input
+    xdotool type --delay 60 'two lines,'
+    key Return
+    xdotool type --delay 60 'one field'
+    xdotool mousemove --window "$win" 520 440       # the pointer out of the way
+    sleep 0.3
+    xvfb_screenshot "$GALLERY_SCREENSHOT" "$win" || fail "could not write $GALLERY_SCREENSHOT"
+fi
+
+xvfb_key "$win" Escape || fail "could not send Escape"
+xvfb_waitexit "$pid" 20
+rc=$?
+[[ $rc == 0 ]] || { fail "exit status $rc"; cat "$out/run.err"; }
+xvfb_stop
+
+[[ $failed == 0 ]] && echo "gallery: all checks passed"
+exit "$failed"

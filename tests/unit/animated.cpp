@@ -1,0 +1,304 @@
+// The animated image: frames advance on ticks and reach the texture only when drawn after a
+// change; files that cannot be played give a node that holds and draws nothing.
+#include "gifwriter.hpp"
+#include "vxtest.hpp"
+
+#include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/twod/animated.hpp>
+
+#include <climits>
+#include <cstdio>
+#include <sstream>
+
+namespace harness = vellix::harness;
+using vellix::nodes::twod::animated;
+
+// Named apart from other suites, so that ctest -R animation picks these tests.
+class animation : public headless {};
+
+namespace {
+
+const Color NOTHING = BLANK;
+const Color FRAMECOLOUR[] = {{200, 30, 30, 255}, {30, 200, 30, 255}, {30, 30, 200, 255}, {220, 200, 40, 255}};
+
+// Writes a GIF of solid frames, FRAMECOLOUR[0], [1], ..., and returns its path.
+std::string makegif(const std::string &name, int w, int h, int nframes,
+                    gifwriter::palettes kind = gifwriter::palettes::global)
+{
+    std::vector<gifwriter::frame> frames;
+    for (int i = 0; i < nframes; i++) frames.push_back(gifwriter::solid(w, h, FRAMECOLOUR[i]));
+    std::string path = tmppath(name);
+    EXPECT_TRUE(gifwriter::save(path, gifwriter::encode(w, h, frames, kind)));
+    return path;
+}
+
+std::size_t calls(const std::vector<harness::call> &record, const char *name)
+{
+    return harness::named(record, name).size();
+}
+
+// One frame in which the node alone draws.
+void drawalone(animated &a)
+{
+    ClearBackground(BLANK);
+    BeginDrawing();
+    a.draw();
+    EndDrawing();
+}
+
+} // namespace
+
+// Run through a scene: each pass ticks, then draws. A frame stays for six ticks and is uploaded
+// once, in the first draw that follows the change; the node draws as a textured does.
+TEST_F(animation, threeframesatdelaysixchangeeverysixthtick)
+{
+    for (auto kind : {gifwriter::palettes::global, gifwriter::palettes::local}) {
+        SCOPED_TRACE(kind == gifwriter::palettes::global ? "global palette" : "local palettes");
+        std::string file = makegif("three.gif", 8, 8, 3, kind);
+        animated a(file.c_str(), {10.9f, 20.2f}, {40, 40}, 6);
+        ASSERT_EQ(a.frames, 3);
+        ASSERT_NE(a.texture, nullptr);
+        EXPECT_EQ(a.texture->width, 8);
+        EXPECT_EQ(a.texture->height, 8);
+
+        vellix::scene s;
+        s.nodes = {&a};
+        s.boot();
+        s.draw();
+        int shown = 0;
+        for (int t = 0; t <= 19; t++) {
+            if (t > 0) harness::runframes(s, 1);
+            SCOPED_TRACE("after " + std::to_string(t) + " ticks");
+            int expect = (t / 6) % 3;
+            EXPECT_EQ(a.currentframe, expect);
+            EXPECT_EQ(harness::pixel(14, 24), FRAMECOLOUR[expect]);
+            EXPECT_EQ(harness::pixel(18, 28), NOTHING);   // own size, not the node's
+            auto uploads = harness::named(harness::lastframe(), "UpdateTexture");
+            ASSERT_EQ(uploads.size(), expect != shown ? 1u : 0u);
+            if (!uploads.empty()) {
+                EXPECT_EQ(uploads[0].nums.at(0), a.texture->id);
+            }
+            shown = expect;
+        }
+        auto draws = harness::named(harness::lastframe(), "DrawTexture");
+        ASSERT_EQ(draws.size(), 1u);
+        EXPECT_EQ(draws[0].nums, (std::vector<double>{double(a.texture->id), 10, 20, 255, 255, 255, 255}));
+        s.exit();
+        EXPECT_EQ(a.texture, nullptr);
+    }
+}
+
+// Frames after the first are found by their byte offset; only the frame current when drawing is
+// uploaded, and a draw without a tick before it uploads nothing.
+TEST_F(animation, drawuploadsonlythecurrentframeandonlyafterachange)
+{
+    std::string file = makegif("hundred.gif", 100, 50, 4);
+    animated a(file.c_str(), {0, 0}, {100, 50}, 1);
+    ASSERT_EQ(a.frames, 4);
+
+    drawalone(a);
+    EXPECT_EQ(calls(harness::lastframe(), "UpdateTexture"), 0u);
+    EXPECT_EQ(harness::pixel(99, 49), FRAMECOLOUR[0]);
+
+    a.tick();
+    EXPECT_EQ(a.nextframeoffset, 20000u);
+    a.tick();
+    EXPECT_EQ(a.currentframe, 2);
+    EXPECT_EQ(a.nextframeoffset, 40000u);
+
+    drawalone(a);
+    EXPECT_EQ(calls(harness::lastframe(), "UpdateTexture"), 1u);
+    EXPECT_EQ(harness::pixel(0, 0), FRAMECOLOUR[2]);
+    EXPECT_EQ(harness::pixel(99, 49), FRAMECOLOUR[2]);
+
+    drawalone(a);
+    EXPECT_EQ(calls(harness::lastframe(), "UpdateTexture"), 0u);
+    EXPECT_EQ(harness::pixel(50, 25), FRAMECOLOUR[2]);
+
+    a.tick();
+    a.tick();
+    EXPECT_EQ(a.currentframe, 0);
+    EXPECT_EQ(a.nextframeoffset, 0u);
+    drawalone(a);
+    EXPECT_EQ(calls(harness::lastframe(), "UpdateTexture"), 1u);
+    EXPECT_EQ(harness::pixel(50, 25), FRAMECOLOUR[0]);
+    a.exit();
+}
+
+TEST_F(animation, adelayofoneorlessadvanceseverytick)
+{
+    std::string file = makegif("fast.gif", 4, 4, 3);
+    for (int delay : {1, 0, -1, INT_MIN}) {
+        SCOPED_TRACE("delay " + std::to_string(delay));
+        animated a(file.c_str(), {0, 0}, {4, 4}, delay);
+        for (int t = 1; t <= 7; t++) {
+            a.tick();
+            EXPECT_EQ(a.currentframe, t % 3);
+            EXPECT_EQ(a.framecounter, 0);
+        }
+        a.exit();
+    }
+}
+
+// A one-frame GIF and a still image show their picture and never count.
+TEST_F(animation, asingleframeisshownandnevercounted)
+{
+    std::string gif = makegif("one.gif", 6, 6, 1);
+    std::string png = tmppath("still.png");
+    Image still = GenImageColor(6, 6, FRAMECOLOUR[3]);
+    ASSERT_TRUE(ExportImage(still, png.c_str()));
+    UnloadImage(still);
+
+    for (auto [file, colour] : {std::pair{gif, FRAMECOLOUR[0]}, std::pair{png, FRAMECOLOUR[3]}}) {
+        SCOPED_TRACE(file);
+        animated a(file.c_str(), {2, 2}, {6, 6}, 6);
+        ASSERT_EQ(a.frames, 1);
+        ASSERT_NE(a.texture, nullptr);
+        for (int t = 0; t < 20; t++) {
+            a.tick();
+            drawalone(a);
+            ASSERT_EQ(calls(harness::lastframe(), "UpdateTexture"), 0u);
+        }
+        EXPECT_EQ(a.framecounter, 0);
+        EXPECT_EQ(a.currentframe, 0);
+        EXPECT_EQ(harness::pixel(4, 4), colour);
+        a.exit();
+    }
+}
+
+// exit releases the image and the texture once; whatever comes after it does nothing.
+TEST_F(animation, afterexitnothinghappens)
+{
+    std::string file = makegif("exit.gif", 4, 4, 3);
+    animated a(file.c_str(), {0, 0}, {4, 4}, 1);
+    ASSERT_NE(a.texture, nullptr);
+    harness::clearrecord();
+    a.exit();
+    EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 1u);
+    EXPECT_EQ(calls(harness::pending(), "UnloadTexture"), 1u);
+    EXPECT_EQ(a.texture, nullptr);
+    EXPECT_EQ(a.animimage.data, nullptr);
+
+    harness::clearrecord();
+    a.exit();
+    a.tick();
+    drawalone(a);
+    EXPECT_EQ(a.currentframe, 0);
+    EXPECT_EQ(a.framecounter, 0);
+    for (const char *name : {"UnloadImage", "UnloadTexture", "UpdateTexture", "DrawTexture"})
+        EXPECT_EQ(calls(harness::lastframe(), name), 0u) << name;
+}
+
+// Each file that cannot be played: no texture, nothing drawn or released, one warning line that
+// names the file.
+TEST_F(animation, abadfilegivesanemptynodeandonewarning)
+{
+    std::string good = gifwriter::encode(8, 8, {gifwriter::solid(8, 8, FRAMECOLOUR[0]),
+                                                gifwriter::solid(8, 8, FRAMECOLOUR[1])});
+    struct badfile {
+        const char *name;
+        bool exists;
+        std::string bytes;
+    };
+    const badfile cases[] = {
+        {"missing.gif", false, {}},
+        {"missing.png", false, {}},     // raylib reports one frame and no pixels for this
+        {"empty.gif", true, {}},
+        {"text.gif", true, "these are not the pixels you are looking for\n"},
+        {"cutheader.gif", true, good.substr(0, 20)},       // in the first frame's control block
+        {"cutpixels.gif", true, good.substr(0, 60)},       // in the first frame's pixels
+        {"huge.gif", true, gifwriter::claiming(65535, 65535)},
+    };
+    for (const badfile &b : cases) {
+        SCOPED_TRACE(b.name);
+        std::string file = tmppath(b.name);
+        std::remove(file.c_str());
+        if (b.exists) {
+            ASSERT_TRUE(gifwriter::save(file, b.bytes));
+        }
+
+        capturestdout out;
+        animated a(file.c_str(), {0, 0}, {8, 8}, 1);
+        std::string written = out.take();
+
+        EXPECT_EQ(a.texture, nullptr);
+        EXPECT_EQ(a.frames, 0);
+        EXPECT_EQ(a.animimage.data, nullptr);
+        int warnings = 0, naming = 0;
+        std::istringstream lines(written);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("\033[33m", 0) == 0) {
+                warnings++;
+                if (line.find(file) != std::string::npos) naming++;
+            }
+        EXPECT_EQ(warnings, 1) << written;
+        EXPECT_EQ(naming, 1) << written;
+
+        harness::clearrecord();
+        for (int t = 0; t < 3; t++) {
+            a.tick();
+            drawalone(a);
+            EXPECT_EQ(calls(harness::lastframe(), "DrawTexture"), 0u);
+            EXPECT_EQ(calls(harness::lastframe(), "UpdateTexture"), 0u);
+        }
+        EXPECT_EQ(a.currentframe, 0);
+        a.exit();
+        a.exit();
+        EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 0u);
+        EXPECT_EQ(calls(harness::pending(), "UnloadTexture"), 0u);
+    }
+}
+
+TEST_F(animation, anullfilenameisabadfiletoo)
+{
+    capturestdout out;
+    animated a(nullptr, {0, 0}, {8, 8}, 1);
+    std::string written = out.take();
+    EXPECT_EQ(a.texture, nullptr);
+    EXPECT_EQ(written.rfind("\033[33m", 0), 0u) << written;
+    drawalone(a);
+    a.exit();
+    EXPECT_EQ(calls(harness::lastframe(), "DrawTexture"), 0u);
+}
+
+// raylib has nowhere to put a texture before the window opens: the frames that did load are
+// released, and the node is as empty as after a bad file.
+TEST_F(animation, anodebuiltbeforethewindowisempty)
+{
+    std::string file = makegif("early.gif", 4, 4, 2);
+    CloseWindow();
+    harness::clearrecord();
+    capturestdout out;
+    animated a(file.c_str(), {0, 0}, {4, 4}, 1);
+    std::string written = out.take();
+    EXPECT_EQ(a.texture, nullptr);
+    EXPECT_EQ(a.frames, 0);
+    EXPECT_EQ(a.animimage.data, nullptr);
+    EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 1u);
+    EXPECT_NE(written.find("\033[33manimated: \"" + file + "\""), std::string::npos) << written;
+    a.tick();
+    a.exit();
+    EXPECT_EQ(a.currentframe, 0);
+}
+
+TEST_F(animation, addressableiswhatathirtytwobitoffsetreaches)
+{
+    struct sizecase {
+        int frames, width, height;
+        bool fits;
+    };
+    const sizecase cases[] = {
+        {3, 100, 50, true},
+        {1, 32768, 32768, true},        // exactly 4 GiB: its only offset is 0
+        {4, 16384, 16384, true},        // exactly 4 GiB: the last frame starts below it
+        {5, 16384, 16384, false},
+        {2, 32768, 32768, false},
+        {INT_MAX, INT_MAX, INT_MAX, false},
+        {0, 10, 10, false},
+        {2, -10, 10, false},
+        {2, 10, 0, false},
+    };
+    for (const sizecase &c : cases)
+        EXPECT_EQ(animated::addressable(c.frames, c.width, c.height), c.fits)
+            << c.frames << " frames of " << c.width << " x " << c.height;
+}

@@ -1,0 +1,146 @@
+// The slider driven through a real scene on the headless backend: drags in ticks, bar in draws.
+#include "vxtest.hpp"
+
+#include <vellix/scenes/node2d.hpp>
+#include <vellix/scenes/scene.hpp>
+
+#include <climits>
+#include <limits>
+#include <vector>
+
+using namespace vellix::nodes::twod;
+namespace hx = vellix::harness;
+
+namespace {
+
+constexpr Color BAR{200, 30, 40, 255};
+
+class sliders : public headless {
+protected:
+    vellix::scene s;
+    slider sl{nullptr, BAR, 100, 200, 200, 20, 10, 30, 12};
+
+    void SetUp() override
+    {
+        headless::SetUp();
+        s.nodes = {&sl};
+    }
+    // A pass with a tick that sees exactly the input queued since the previous one.
+    void pass()
+    {
+        hx::poll();
+        s.tick();
+        s.draw();
+    }
+    void drag(float x, float y)
+    {
+        hx::movemouse(x, y);
+        hx::pressbutton(MOUSE_BUTTON_LEFT);
+        pass();
+    }
+    // Width of the bar drawn in the last frame; -1 when only the track was drawn.
+    double barwidth()
+    {
+        auto rects = hx::named(hx::lastframe(), "DrawRectangle");
+        return rects.size() == 2 ? rects[1].nums.at(2) : -1;
+    }
+};
+
+} // namespace
+
+TEST_F(sliders, defaultconstructedhasunitrangeandzerovalue)
+{
+    slider d;
+    EXPECT_EQ(d.val, 0.0f);
+    EXPECT_EQ(d.minv, 0.0f);
+    EXPECT_EQ(d.maxv, 1.0f);
+    EXPECT_EQ(d.theme, nullptr);
+}
+
+// Left edge gives minv, and the value grows linearly with x toward maxv.
+TEST_F(sliders, valuefollowsthepointerlinearly)
+{
+    struct row { float x, val; };
+    for (row r : {row{100, 10}, row{299, 29.9f}, row{150, 15}, row{200, 20}, row{250, 25}}) {
+        drag(r.x, 210);
+        EXPECT_FLOAT_EQ(sl.val, r.val) << "x " << r.x;
+    }
+    auto rects = hx::named(hx::lastframe(), "DrawRectangle");
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].nums, (std::vector<double>{100, 200, 200, 20, 80, 80, 80, 255}));
+    EXPECT_EQ(rects[1].nums.at(2), 150);
+    EXPECT_EQ(hx::pixel(150, 210), BAR);
+    EXPECT_EQ(hx::pixel(251, 210), (DARKGRAY));
+}
+
+TEST_F(sliders, leavingthetrackkeepsthelastvalue)
+{
+    drag(150, 210);
+    for (float x : {320.0f, 50.0f}) {
+        hx::movemouse(x, 210);
+        pass();
+        EXPECT_FLOAT_EQ(sl.val, 15.0f);
+    }
+}
+
+TEST_F(sliders, heldoutsidethenmovedinchangesatonce)
+{
+    drag(50, 210);
+    EXPECT_FLOAT_EQ(sl.val, 12.0f);
+    hx::movemouse(200, 210);
+    pass();
+    EXPECT_FLOAT_EQ(sl.val, 20.0f);
+}
+
+TEST_F(sliders, pointeroverthetrackwithoutbuttondoesnothing)
+{
+    hx::movemouse(200, 210);
+    pass();
+    EXPECT_FLOAT_EQ(sl.val, 12.0f);
+}
+
+TEST_F(sliders, noticknochange)
+{
+    drag(150, 210);
+    hx::movemouse(250, 210);
+    hx::poll();
+    s.draw();
+    s.draw();
+    EXPECT_FLOAT_EQ(sl.val, 15.0f);
+    EXPECT_EQ(barwidth(), 50);
+}
+
+// The lower bound is applied first, so an inverted range always ends at maxv.
+TEST_F(sliders, invertedrangegivesmaxv)
+{
+    sl.minv = 30;
+    sl.maxv = 10;
+    for (float x : {100.0f, 200.0f, 299.0f}) {
+        sl.val = 0;
+        drag(x, 210);
+        EXPECT_EQ(sl.val, 10.0f) << "x " << x;
+    }
+}
+
+// Values outside the range are drawn unclamped; no value reaches an int conversion undefined.
+TEST_F(sliders, bardrawnunclamped)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct row { float val; double width; };
+    for (row r : {row{10, 0}, row{20, 100}, row{40, 300}, row{0, -100}, row{inf, INT_MAX}, row{-inf, INT_MIN},
+                  row{nan, 0}}) {
+        sl.val = r.val;
+        s.draw();
+        EXPECT_EQ(barwidth(), r.width) << "val " << r.val;
+    }
+}
+
+TEST_F(sliders, emptyrangedrawsonlythetrack)
+{
+    sl.minv = sl.maxv = 5;
+    sl.val = 5;
+    s.draw();
+    EXPECT_EQ(barwidth(), -1);
+    EXPECT_EQ(hx::pixel(150, 210), (DARKGRAY));
+}

@@ -1,0 +1,317 @@
+// text and textfield: result, the box arithmetic and call order of both draws, and the default
+// theme, whose empty font raylib draws in its default font but measures as zero.
+#include "vxtest.hpp"
+
+#include <vellix/scenes/node2d.hpp>
+#include <vellix/scenes/scene.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+using namespace vellix::nodes::twod;
+namespace hx = vellix::harness;
+
+// Counts allocations while `counting` is set, to show that a frame allocates nothing.
+namespace {
+long allocations = 0;
+bool counting = false;
+} // namespace
+
+void *operator new(std::size_t n)
+{
+    if (counting) allocations++;
+    if (void *p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// Out of line, so that the compiler does not pair an inlined free with a new expression.
+[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const char *const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+template <class base> struct probe : base {
+    using base::base;
+    const std::string &res() const { return this->result; }
+};
+
+// One frame of a scene holding the nodes; returns the text and box calls of that frame, in order.
+std::vector<hx::call> frameof(std::vector<vellix::nodes::node *> nodes)
+{
+    vellix::scene s;
+    s.nodes = std::move(nodes);
+    s.boot();
+    hx::clearrecord();
+    hx::runframes(s, 1);
+    s.exit();
+    std::vector<hx::call> out;
+    for (const auto &c : hx::lastframe())
+        if (c.name == "MeasureTextEx" || c.name == "DrawRectangle" || c.name == "DrawTextEx") out.push_back(c);
+    return out;
+}
+
+std::vector<double> nums(std::initializer_list<double> v) { return v; }
+std::vector<double> box(int x, int y, int w, int h, Color c) { return {double(x), double(y), double(w), double(h), double(c.r), double(c.g), double(c.b), double(c.a)}; }
+std::vector<double> textat(const Font &f, Vector2 p, float fs, float sp, Color c)
+{
+    return {double(f.texture.id), p.x, p.y, fs, sp, double(c.r), double(c.g), double(c.b), double(c.a)};
+}
+
+bool dark(Color c) { return std::max({c.r, c.g, c.b}) < 110 && c.a == 255; }
+
+// Bounding box of the dark pixels in [x0, x1) by [y0, y1) of the last frame; empty: right < left.
+struct bounds {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+bounds darkpixels(int x0, int y0, int x1, int y1)
+{
+    bounds b;
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++)
+            if (dark(hx::pixel(x, y))) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+
+// A theme with DejaVu Sans loaded at 12 px: at font size 32 its space glyph measures 8 by 32.
+class loaded : public headless {
+protected:
+    Font font{};
+    vellix::theme th{};
+    void SetUp() override
+    {
+        headless::SetUp();
+        if (!std::filesystem::exists(DEJAVU)) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+        font = LoadFontEx(DEJAVU, 12, nullptr, 0);
+        ASSERT_NE(font.texture.id, 0u);
+        th = DEFAULTTHEMECODE;
+        th.font = font;
+        th.text = BLACK;
+        th.background = Color{255, 255, 0, 255};
+    }
+    void TearDown() override
+    {
+        if (font.texture.id != 0) UnloadFont(font);
+        headless::TearDown();
+    }
+};
+
+using nodetext = headless;
+
+} // namespace
+
+TEST_F(nodetext, resultwriteslinefeedsasbackslashn)
+{
+    struct { const char *content, *result; } cases[] = {
+        {"a\nb", "a\\nb"},
+        {"a\n\nb", "a\\n\\nb"},
+        {"\n", "\\n"},
+        {"a\\nb", "a\\nb"},   // already backslash and n: copied unchanged
+        {"plain", "plain"},
+        {"", ""},
+    };
+    for (auto [in, out] : cases) {
+        probe<text> t(nullptr, vellix::DEFAULT, 0, 0, 0, 0, 20, in);
+        EXPECT_EQ(t.res(), out) << "constructed from " << in;
+        probe<textfield> f;
+        f.content = in;
+        EXPECT_EQ(f.res(), "") << "tick, not the assignment, updates result";
+        f.tick();
+        EXPECT_EQ(f.res(), out) << "ticked with " << in;
+        f.tick();
+        EXPECT_EQ(f.res(), out) << "ticked twice with " << in;
+        EXPECT_EQ(f.content, in);
+    }
+}
+
+// The scene's tick and draw allocate nothing: not while content holds no line feed (result
+// equals content), and not while a line feed makes tick rebuild result every time.
+TEST_F(nodetext, framesallocatenothing)
+{
+    text a(nullptr, vellix::DEFAULT, 10, 10, 50, 20, 20, "a box of text that is well past the small-string size");
+    textfield b(nullptr, vellix::DEFAULT, 10, 100, 50, 20, 20, "a field whose content\nholds a line feed, and is long");
+    vellix::scene s;
+    s.nodes = {&a, &b};
+    hx::setrecording(false);
+    hx::runframes(s, 2);
+    allocations = 0;
+    counting = true;
+    hx::runframes(s, 5);
+    counting = false;
+    hx::setrecording(true);
+    EXPECT_EQ(allocations, 0);
+}
+
+TEST_F(loaded, workedexample)
+{
+    ASSERT_EQ(MeasureTextEx(font, " ", 32, 0).x, 8.0f);
+    ASSERT_EQ(MeasureTextEx(font, " ", 32, 0).y, 32.0f);
+    textfield f(nullptr, &th, 100.5f, 100.9f, 0, 0, 32, "hello");
+    f.c = Color{1, 2, 3, 255};
+    f.txc = Color{4, 5, 6, 255};
+    auto calls = frameof({&f});
+    int minw = vellix::toint(MeasureTextEx(font, "hello", 32, 4).x);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].name, "MeasureTextEx");
+    EXPECT_EQ(calls[0].text, " ");
+    EXPECT_EQ(calls[0].nums, nums({double(font.texture.id), 32, 0}));
+    EXPECT_EQ(calls[1].name, "MeasureTextEx");
+    EXPECT_EQ(calls[1].text, "hello");
+    EXPECT_EQ(calls[1].nums, nums({double(font.texture.id), 32, 4}));
+    EXPECT_EQ(calls[2].name, "DrawRectangle");
+    EXPECT_EQ(calls[2].nums, box(90, 90, minw + 22, 32 + 22, f.c));
+    EXPECT_EQ(calls[3].name, "DrawTextEx");
+    EXPECT_EQ(calls[3].text, "hello");
+    EXPECT_EQ(calls[3].nums, textat(font, {100.5f, 100.9f}, 32, 4, f.txc));
+}
+
+// Same arguments, the other layout: a box one space glyph up and left, spacing 1, theme colours.
+TEST_F(loaded, textboxagainstthefield)
+{
+    text t(nullptr, &th, 100.5f, 100.9f, 0, 0, 32, "hello");
+    auto calls = frameof({&t});
+    int minw = vellix::toint(MeasureTextEx(font, "hello", 32, 1).x);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].text, "hello");
+    EXPECT_EQ(calls[0].nums, nums({double(font.texture.id), 32, 1}));
+    EXPECT_EQ(calls[1].text, " ");
+    EXPECT_EQ(calls[1].nums, nums({double(font.texture.id), 32, 1}));
+    EXPECT_EQ(calls[2].name, "DrawRectangle");
+    EXPECT_EQ(calls[2].nums, box(92, 68, minw + 2, 32 + 2, th.background));
+    EXPECT_EQ(calls[3].name, "DrawTextEx");
+    EXPECT_EQ(calls[3].nums, textat(font, {100.5f, 100.9f}, 32, 1, th.text));
+}
+
+TEST_F(loaded, boxfollowsthelargerofsizeandtext)
+{
+    const int fw = vellix::toint(MeasureTextEx(font, "hello", 32, 4).x);   // the field's letters are spaced wider
+    const int tw = vellix::toint(MeasureTextEx(font, "hello", 32, 1).x);
+    ASSERT_GT(fw, tw);
+    struct { Vector2 size; int fieldw, textw, h; } cases[] = {
+        {{0, 0}, fw, tw, 32},
+        {{400.9f, 150.5f}, 400, 400, 150},          // larger than the text
+        {{tw - 0.5f, 31.5f}, fw, tw, 32},           // a little smaller
+        {{tw + 1.5f, 32.5f}, fw, tw + 1, 32},       // between the two widths
+    };
+    for (auto [size, fieldw, textw, h] : cases) {
+        textfield f(nullptr, &th, 50, 60, size.x, size.y, 32, "hello");
+        text t(nullptr, &th, 50, 60, size.x, size.y, 32, "hello");
+        auto calls = frameof({&f, &t});
+        ASSERT_EQ(calls.size(), 8u);
+        EXPECT_EQ(calls[2].nums, box(40, 50, fieldw + 22, h + 22, f.c)) << "field, size " << size.x << "x" << size.y;
+        EXPECT_EQ(calls[6].nums, box(42, 28, textw + 2, h + 2, th.background)) << "text, size " << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(loaded, twolinesheightenthebox)
+{
+    colored bg(WHITE, 0, 0, 500, 500);
+    textfield f(nullptr, &th, 100, 100, 0, 0, 32, "a\nb");
+    auto calls = frameof({&bg, &f});
+    Vector2 m = MeasureTextEx(font, "a\nb", 32, 4);
+    ASSERT_GT(m.y, 64.0f);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[3].nums, box(90, 90, vellix::toint(m.x) + 22, vellix::toint(m.y) + 22, f.c));
+    bounds a = darkpixels(95, 95, 200, 100 + 32), b = darkpixels(95, 100 + 34, 200, 100 + 70);
+    EXPECT_GE(a.right, a.left) << "\"a\" on the first line";
+    EXPECT_GE(b.right, b.left) << "\"b\" on the second line";
+}
+
+TEST_F(loaded, textureisneverdrawn)
+{
+    Image img = GenImageColor(16, 16, RED);
+    Texture2D tex = LoadTextureFromImage(img);
+    UnloadImage(img);
+    text t(&tex, &th, 10, 10, 50, 50, 32, "x");
+    textfield f(&tex, &th, 10, 200, 50, 50, 32, "x");
+    EXPECT_EQ(t.texture, &tex);
+    EXPECT_EQ(f.texture, &tex);
+    frameof({&t, &f});
+    EXPECT_TRUE(hx::named(hx::lastframe(), "DrawTexture").empty());
+    UnloadTexture(tex);
+}
+
+// The default theme's font has no glyph texture: raylib draws the letters in its default font,
+// so the box is measured there, with the spacing the letters get (0 for a field). The letters
+// keep the theme's font, pos and spacing.
+TEST_F(nodetext, defaultthemefontmeasuresinthedefaultfont)
+{
+    const Font none = DEFAULTTHEMECODE.font;
+    textfield f(nullptr, vellix::DEFAULT, 100, 100, 0, 0, 32, "hello");
+    text t(nullptr, vellix::DEFAULT, 100, 300, 0, 0, 32, "hello");
+    auto calls = frameof({&f, &t});
+    const Font def = GetFontDefault();
+    ASSERT_NE(def.texture.id, 0u);
+    ASSERT_EQ(calls.size(), 8u);
+
+    Vector2 space = MeasureTextEx(def, " ", 32, 0), fm = MeasureTextEx(def, "hello", 32, 0);
+    ASSERT_GT(space.x, 0.0f);
+    ASSERT_GT(space.y, 0.0f);
+    float po = 5.0f * (space.y < space.x ? space.x / space.y : space.y / space.x);
+    EXPECT_EQ(calls[1].nums, nums({double(def.texture.id), 32, 0})) << "the field's text measured unspaced";
+    EXPECT_EQ(calls[2].nums, box(vellix::toint(100 - po * 0.5f), vellix::toint(100 - po * 0.5f),
+                                 vellix::toint(vellix::toint(fm.x) + double(po) * 1.1),
+                                 vellix::toint(vellix::toint(fm.y) + double(po) * 1.1), f.c));
+    EXPECT_EQ(calls[3].nums, textat(none, {100, 100}, 32, 0, BLACK));
+
+    Vector2 tspace = MeasureTextEx(def, " ", 32, 1), tm = MeasureTextEx(def, "hello", 32, 1);
+    float p = 2.0f * (tspace.y < tspace.x ? tspace.x / tm.x : tspace.y / tm.y);
+    EXPECT_EQ(calls[6].nums, box(vellix::toint(100 - tspace.x), vellix::toint(300 - tspace.y),
+                                 vellix::toint(vellix::toint(tm.x) + p), vellix::toint(vellix::toint(tm.y) + p),
+                                 DEFAULTTHEMECODE.background));
+    EXPECT_EQ(calls[7].nums, textat(none, {100, 300}, 32, 1, WHITE));
+}
+
+// An empty content measures zero in any font: the ratio falls back to 1, never NaN or infinity.
+TEST_F(loaded, emptycontentkeepsafinitebox)
+{
+    text a(nullptr, &th, 20, 40, 100.7f, 30.2f, 32, "");
+    text b(nullptr, vellix::DEFAULT, 20, 40, 100.7f, 30.2f, 32, "");
+    textfield c(nullptr, vellix::DEFAULT, 20, 40, 100.7f, 30.2f, 32, "");
+    auto calls = frameof({&a, &b, &c});
+    ASSERT_EQ(calls.size(), 12u);
+    EXPECT_EQ(calls[2].nums, box(12, 8, 102, 32, th.background));
+    auto rb = calls[6].nums;
+    EXPECT_EQ(rb[2], 102);
+    EXPECT_EQ(rb[3], 32);
+    auto rc = calls[10].nums;
+    for (double v : rc) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_GT(rc[2], 100);
+    EXPECT_GT(rc[3], 30);
+}
+
+// What the demo shows: with the default theme and colours untouched, black letters of both
+// lines on a light box, on white, all inside the box.
+TEST_F(nodetext, defaultfieldislegibleonwhite)
+{
+    colored bg(WHITE, 0, 0, 500, 500);
+    textfield f(nullptr, vellix::DEFAULT, 100, 100, 220, 32, 32, "welcome to vellix!\nhehe");
+    EXPECT_EQ(f.txc, (Color{0, 0, 0, 255}));
+    EXPECT_EQ(f.c.a, 255);
+    EXPECT_GT(std::min({f.c.r, f.c.g, f.c.b}), 180) << "a light box";
+    EXPECT_NE(f.c, (WHITE)) << "a box that shows on white";
+    auto calls = frameof({&bg, &f});
+    ASSERT_EQ(calls.size(), 5u);
+    const auto &r = calls[3].nums;
+    int bx = int(r[0]), by = int(r[1]), bw = int(r[2]), bh = int(r[3]);
+    EXPECT_EQ(hx::pixel(bx + 1, by + 1), f.c);
+
+    bounds all = darkpixels(0, 0, 500, 500);
+    ASSERT_GE(all.right, all.left) << "letters drawn";
+    EXPECT_GE(all.left, bx);
+    EXPECT_GE(all.top, by);
+    EXPECT_LT(all.right, bx + bw);
+    EXPECT_LT(all.bottom, by + bh);
+    bounds first = darkpixels(bx, by, bx + bw, 100 + 32), second = darkpixels(bx, 100 + 32, bx + bw, by + bh);
+    EXPECT_GT(first.right - first.left, 150) << "the long first line";
+    EXPECT_GE(second.right, second.left) << "the second line";
+    EXPECT_LT(second.right - second.left, first.right - first.left);
+}
