@@ -160,6 +160,7 @@ void openheadless()
     vellix::harness::setpacing(false);
     vellix::harness::setrecording(false);
     vellix::harness::setrasterise(true);
+    SetTraceLogLevel(LOG_WARNING);   // the backend's INFO lines would interleave with the tables
     InitWindow(500, 500, "vellix bench");
 }
 
@@ -260,7 +261,11 @@ namespace {
 // every repetition for the ratios.
 class collector : public benchmark::ConsoleReporter {
 public:
-    explicit collector(std::map<std::string, measured> &out) : out(out) {}
+    // Coloured only on a terminal: a reporter handed in does not follow --benchmark_color.
+    explicit collector(std::map<std::string, measured> &out)
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OutputOptions(OO_Tabular | OO_Color) : OO_Tabular), out(out)
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {

@@ -64,9 +64,11 @@ windowstate win;
 std::vector<vellix::harness::call> pendingcalls, lastcalls, sparecalls;
 int quietdepth = 0;
 
+// Retired last to first, so that the next frame's calls take the storage of the same calls of
+// this one and nothing has to grow in a steady frame.
 void retire(std::vector<vellix::harness::call> &calls)
 {
-    for (auto &c : calls) sparecalls.push_back(std::move(c));
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) sparecalls.push_back(std::move(*it));
     calls.clear();
 }
 

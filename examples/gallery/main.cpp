@@ -5,6 +5,7 @@
 //   labelled button    resets the count
 //   slider             drag it; its value is shown as text
 //   text inputs        a single-line and a multi-line one: click one, then type
+//   animated image     a GIF played on the scene's ticks
 //
 // It is built like the demo: a program subclass with one scene, driven by main's loop. The
 // program owns its themes and nodes, so they outlive the scene that points to them.
@@ -18,6 +19,7 @@
 #include <raylib.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace twod = vellix::nodes::twod;
 
@@ -26,7 +28,7 @@ namespace {
 constexpr int WIDTH = 560;
 constexpr int HEIGHT = 460;
 
-// The free right-hand column, kept for the animated image (see the node list below).
+// The right-hand column: the animated image and its caption.
 constexpr float ANIMX = 380;
 constexpr float ANIMY = 64;
 
@@ -116,6 +118,9 @@ public:
     twod::text fieldcaption{nullptr, &captions, 20, 340, 0, 0, 20, "multi-line: Enter starts a line"};
     twod::textinputfield field{nullptr, &captions, 20, 376, 320, 60, 20};
 
+    twod::text animcaption{nullptr, &captions, ANIMX, ANIMY, 0, 0, 20, "animated GIF"};
+    std::optional<twod::animated> spinner;   // built in boot: its texture needs the window
+
     const char *CONF() override { return "gallery.tdf"; }
 
     void boot() override
@@ -127,6 +132,10 @@ public:
         // input only in ticks, and raylib keeps typed characters only until the next frame's
         // poll: at equal rates a frame that comes a little early skips its tick and its letters.
         tickrate = 2 * refreshrate();
+
+        // Ten frames a second, whatever the tick rate.
+        spinner.emplace(VELLIX_GALLERY_ASSETS "/spinner.gif", Vector2{ANIMX, ANIMY + 32}, Vector2{48, 48},
+                        tickrate / 10);
 
         buttons.font = GetFontDefault();
         field.c = WHITE;
@@ -141,9 +150,7 @@ public:
             &amount, &value,
             &linecaption, &linebox, &line,
             &fieldcaption, &field,
-            // ---- animated image ----------------------------------------------------------
-            // The animated image node joins the gallery here, in the free right-hand column
-            // at (ANIMX, ANIMY), with a caption above it like the other widgets.
+            &animcaption, &*spinner,
         };
         s.boot();
     }

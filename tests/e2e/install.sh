@@ -21,7 +21,6 @@ same=(-G "$(cached CMAKE_GENERATOR)"
       -DCMAKE_C_FLAGS="$(cached CMAKE_C_FLAGS)"
       -DCMAKE_CXX_FLAGS="$(cached CMAKE_CXX_FLAGS)"
       -DCMAKE_EXE_LINKER_FLAGS="$(cached CMAKE_EXE_LINKER_FLAGS)")
-offline=$(cached VELLIX_USING_OFFLINE)
 
 # Runs the outside program headless, with no display, for three frames.
 runoutside() {
@@ -47,7 +46,7 @@ for f in include/vellix/program.hpp include/vellix/scenes/scene.hpp include/vell
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 ls "$prefix"/lib/libvellix.* >/dev/null 2>&1 || fail "not installed: the vellix library"
-if [ "$offline" = ON ]; then
+if grep -q "^set(VELLIX_OFFLINE_BACKEND ON)" "$prefix/lib/cmake/vellix/vellixConfig.cmake"; then
     for f in include/vellix/backend/raylib.h include/vellix/backend/vellix/harness.hpp; do
         [ -f "$prefix/$f" ] || fail "not installed: $f"
     done

@@ -20,8 +20,12 @@ void *operator new(std::size_t n)
     if (void *p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+// The replacement new above takes its memory from malloc, so free is its match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+void operator delete(void *p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -505,8 +509,7 @@ TEST_F(headless, asteadyframeallocatesnothing)
     for (bool recording : {true, false}) {
         SCOPED_TRACE(recording ? "recording" : "not recording");
         harness::setrecording(recording);
-        draw();
-        draw();
+        for (int i = 0; i < 3; i++) draw();
         allocations = 0;
         counting = true;
         for (int i = 0; i < 5; i++) draw();

@@ -1,3 +1,4 @@
+// button and labeledbutton: input, callback, state colour and body, then the centred label
 #include <vellix/scenes/twod/button.hpp>
 #include <vellix/toint.hpp>
 

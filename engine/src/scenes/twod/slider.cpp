@@ -1,3 +1,4 @@
+// slider: the value follows a held left button in tick; track and bar in draw
 #include <vellix/scenes/twod/slider.hpp>
 #include <vellix/toint.hpp>
 

@@ -1,3 +1,4 @@
+// textinput and textinputfield: focus and editing in tick, the cursor bar in draw
 #include <vellix/scenes/twod/textinput.hpp>
 #include <vellix/toint.hpp>
 
