@@ -76,7 +76,8 @@ void appendnum(std::string &out, double v)
 {
     char buf[64];
     std::to_chars_result r;
-    if (v == static_cast<double>(static_cast<long long>(v)) && v > -1e15 && v < 1e15)
+    // The range test comes first: converting NaN or a huge value to an integer is undefined.
+    if (v > -1e15 && v < 1e15 && v == static_cast<double>(static_cast<long long>(v)))
         r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
     else if (static_cast<double>(static_cast<float>(v)) == v)
         r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));   // shortest form of the float it came from
@@ -120,18 +121,18 @@ bool readcanvas(unsigned char *out)
     return SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out, win.renderw * 4) == 0;
 }
 
-// Writes the last frame as an image file chosen by extension (PNG unless .bmp/.tga/.jpg).
+// Writes the last frame as an image file, PNG unless asked for by extension (.bmp, .tga, .jpg).
 // The alpha channel is written opaque: a screenshot shows what the window shows.
-bool writeframe(const char *path)
+bool writeframe(const char *path, bool bypath)
 {
     if (!path || !*path || !win.ready || win.renderw <= 0 || win.renderh <= 0) return false;
     std::vector<unsigned char> px(static_cast<size_t>(win.renderw) * win.renderh * 4);
     if (!readcanvas(px.data())) return false;
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-    const char *dot = std::strrchr(path, '.');
+    const char *dot = bypath ? std::strrchr(path, '.') : nullptr;
     int ok;
-    if (dot && (!strcasecmp(dot, ".bmp"))) ok = stbi_write_bmp(path, win.renderw, win.renderh, 4, px.data());
-    else if (dot && (!strcasecmp(dot, ".tga"))) ok = stbi_write_tga(path, win.renderw, win.renderh, 4, px.data());
+    if (dot && !strcasecmp(dot, ".bmp")) ok = stbi_write_bmp(path, win.renderw, win.renderh, 4, px.data());
+    else if (dot && !strcasecmp(dot, ".tga")) ok = stbi_write_tga(path, win.renderw, win.renderh, 4, px.data());
     else if (dot && (!strcasecmp(dot, ".jpg") || !strcasecmp(dot, ".jpeg")))
         ok = stbi_write_jpg(path, win.renderw, win.renderh, 4, px.data(), 90);
     else ok = stbi_write_png(path, win.renderw, win.renderh, 4, px.data(), win.renderw * 4);
@@ -142,7 +143,7 @@ void headlessscreenshot()
 {
     if (win.screenshotpath.empty() || win.screenshotdone) return;
     win.screenshotdone = true;
-    if (writeframe(win.screenshotpath.c_str()))
+    if (writeframe(win.screenshotpath.c_str(), false))
         TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", win.screenshotpath.c_str());
     else
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to save the screenshot", win.screenshotpath.c_str());
@@ -179,6 +180,9 @@ bool openheadless(int width, int height)
 
 bool openwindow(int width, int height, const char *title)
 {
+    // As with raylib: signals keep their default action, and the screensaver is left alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     win.videoinit = true;
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -226,6 +230,27 @@ bool windowready() { return win.ready; }
 bool rasterising() { return win.ready && opts.rasterise; }
 bool headlessopen() { return win.ready && win.headless; }
 void askclose() { win.shouldclose = true; }
+
+void windowresized()
+{
+    if (!win.ready || win.headless) return;
+    SDL_GetWindowSize(win.window, &win.screenw, &win.screenh);
+    int rw = win.screenw, rh = win.screenh;
+    SDL_SetRenderTarget(win.renderer, nullptr);   // with a target set, SDL reports the target's size
+    SDL_GetRendererOutputSize(win.renderer, &rw, &rh);
+    SDL_SetRenderTarget(win.renderer, win.canvas);
+    if (rw == win.renderw && rh == win.renderh) return;
+    SDL_Texture *canvas = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rw, rh);
+    if (!canvas) return;   // keep drawing into the old one, stretched
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(win.renderer, canvas);
+    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(win.renderer);
+    SDL_DestroyTexture(win.canvas);
+    win.canvas = canvas;
+    win.renderw = rw;
+    win.renderh = rh;
+}
 
 bool recording() { return opts.recording && quietdepth == 0; }
 
@@ -360,7 +385,12 @@ void InitWindow(int width, int height, const char *title)
     win.ready = true;
     win.start = win.prevend = clk::now();
     if (headless) {
-        if (const char *n = std::getenv("VELLIX_HEADLESS_FRAMES"); n && *n) closeafter = std::atol(n);
+        if (const char *n = std::getenv("VELLIX_HEADLESS_FRAMES"); n && *n) {
+            char *end = nullptr;
+            long v = std::strtol(n, &end, 10);
+            if (*end == '\0' && v >= 0) closeafter = v;
+            else TraceLog(LOG_WARNING, "SYSTEM: VELLIX_HEADLESS_FRAMES is no frame count: %s", n);
+        }
         if (const char *p = std::getenv("VELLIX_HEADLESS_SCREENSHOT"); p && *p) win.screenshotpath = p;
     }
     if (closeafter >= 0) win.closeat = closeafter;
@@ -385,7 +415,6 @@ void CloseWindow(void)
     long frames = win.frames;
     win = windowstate{};
     win.frames = frames;
-    targettime = 0;
     TraceLog(LOG_INFO, "Window closed successfully");
 }
 
@@ -417,7 +446,7 @@ int GetMonitorRefreshRate(int monitor)
     if (win.headless) return monitor == 0 ? opts.refresh : 0;
     SDL_DisplayMode mode;
     if (monitor < 0 || monitor >= SDL_GetNumVideoDisplays() || SDL_GetCurrentDisplayMode(monitor, &mode) != 0) {
-        TraceLog(LOG_WARNING, "GLFW: Failed to find selected monitor");
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to find selected monitor");
         return 0;
     }
     return mode.refresh_rate;
@@ -513,7 +542,7 @@ void TakeScreenshot(const char *fileName)
 {
     vxb::record("TakeScreenshot", {fileName});
     if (!fileName || !*fileName || !win.ready) return;
-    if (writeframe(fileName)) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);
+    if (writeframe(fileName, true)) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);
     else TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to take screenshot", fileName);
 }
 
@@ -544,6 +573,7 @@ void setrecording(bool on)
 void reset()
 {
     opts = settings{};
+    targettime = 0;
     pendingcalls.clear();
     lastcalls.clear();
 }
@@ -589,19 +619,7 @@ Image framecopy()
     return img;
 }
 
-bool savepng(const char *fileName)
-{
-    if (!fileName || !*fileName) return false;
-    const char *dot = std::strrchr(fileName, '.');
-    if (dot && strcasecmp(dot, ".png") != 0 && !std::strchr(dot, '/')) {
-        // Always PNG, whatever the name says.
-        std::vector<unsigned char> px(static_cast<size_t>(win.renderw) * win.renderh * 4);
-        if (!win.ready || !readcanvas(px.data())) return false;
-        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-        return stbi_write_png(fileName, win.renderw, win.renderh, 4, px.data(), win.renderw * 4) != 0;
-    }
-    return writeframe(fileName);
-}
+bool savepng(const char *fileName) { return writeframe(fileName, false); }
 
 long framecount() { return win.frames; }
 

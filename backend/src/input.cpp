@@ -163,6 +163,7 @@ void pumpsdl()
         case SDL_QUIT: vxb::askclose(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) vxb::askclose();
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) vxb::windowresized();
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) keyevent(rlkey(e.key.keysym.scancode), true);
