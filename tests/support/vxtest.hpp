@@ -34,6 +34,13 @@ private:
 bool operator==(const Color &a, const Color &b);
 std::ostream &operator<<(std::ostream &os, const Color &c);
 
+// Heap allocations through operator new (every test program's, from tests/support/allocs.cpp):
+// counted in made while counting is true.
+namespace allocs {
+extern long made;
+extern bool counting;
+} // namespace allocs
+
 // Path of a scratch file for this test (under the build tree).
 std::string tmppath(const std::string &name);
 

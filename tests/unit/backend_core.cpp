@@ -8,25 +8,6 @@
 
 namespace harness = vellix::harness;
 
-// Counts the program's operator new calls while counting is on.
-namespace {
-bool counting = false;
-long allocations = 0;
-} // namespace
-
-void *operator new(std::size_t n)
-{
-    if (counting) allocations++;
-    if (void *p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replacement new above takes its memory from malloc, so free is its match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void *p) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-void operator delete(void *p, std::size_t) noexcept { operator delete(p); }
-
 namespace {
 
 void frame()
@@ -510,11 +491,11 @@ TEST_F(headless, asteadyframeallocatesnothing)
         SCOPED_TRACE(recording ? "recording" : "not recording");
         harness::setrecording(recording);
         for (int i = 0; i < 3; i++) draw();
-        allocations = 0;
-        counting = true;
+        allocs::made = 0;
+        allocs::counting = true;
         for (int i = 0; i < 5; i++) draw();
-        counting = false;
-        EXPECT_EQ(allocations, 0);
+        allocs::counting = false;
+        EXPECT_EQ(allocs::made, 0);
         EXPECT_EQ(harness::lastframe().size(), recording ? 203u : 0u);
     }
 }

@@ -15,22 +15,6 @@
 #include <utility>
 #include <vector>
 
-// Counts operator new while a pass runs: the passes must not allocate.
-namespace {
-bool counting = false;
-long allocations = 0;
-}
-
-void *operator new(std::size_t n)
-{
-    if (counting) allocations++;
-    if (void *p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line, so that the compiler does not pair free with operator new and warn.
-[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 using events = std::vector<std::string>;
@@ -223,16 +207,16 @@ TEST_F(scenetest, tickdrawandexitallocatenothing)
     s.nodes = {&a, &b};
     vellix::harness::setrecording(false);
     s.draw();   // the backend's first frame may set itself up
-    allocations = 0;
-    counting = true;
+    allocs::made = 0;
+    allocs::counting = true;
     for (int i = 0; i < 10; i++) {
         s.tick();
         s.draw();
     }
     s.exit();
-    counting = false;
+    allocs::counting = false;
     vellix::harness::setrecording(true);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocs::made, 0);
     EXPECT_EQ(a.n, 22);
 }
 

@@ -16,22 +16,6 @@
 using namespace vellix::nodes::twod;
 namespace hx = vellix::harness;
 
-// Counts allocations while `counting` is set, to show that a frame allocates nothing.
-namespace {
-long allocations = 0;
-bool counting = false;
-} // namespace
-
-void *operator new(std::size_t n)
-{
-    if (counting) allocations++;
-    if (void *p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line, so that the compiler does not pair an inlined free with a new expression.
-[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 const char *const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -142,12 +126,12 @@ TEST_F(nodetext, framesallocatenothing)
     s.nodes = {&a, &b};
     hx::setrecording(false);
     hx::runframes(s, 2);
-    allocations = 0;
-    counting = true;
+    allocs::made = 0;
+    allocs::counting = true;
     hx::runframes(s, 5);
-    counting = false;
+    allocs::counting = false;
     hx::setrecording(true);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocs::made, 0);
 }
 
 TEST_F(loaded, workedexample)

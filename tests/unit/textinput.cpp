@@ -12,22 +12,6 @@
 using namespace vellix::nodes::twod;
 namespace hx = vellix::harness;
 
-// Counts allocations while `counting` is set, to show that a frame allocates nothing.
-namespace {
-long allocations = 0;
-bool counting = false;
-} // namespace
-
-void *operator new(std::size_t n)
-{
-    if (counting) allocations++;
-    if (void *p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// Not inlined: g++ 12 would see free() meet a pointer from operator new and warn of a mismatch.
-[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 class inputs : public headless {
@@ -202,15 +186,15 @@ TEST_F(inputs, passesallocatenothing)
     pass();
     line.active = field.active = true;
     pass();
-    allocations = 0;
-    counting = true;
+    allocs::made = 0;
+    allocs::counting = true;
     for (float x : {20.0f, 60.0f, 90.0f}) {
         hx::movemouse(x, 455);
         pass();
     }
-    counting = false;
+    allocs::counting = false;
     hx::setrecording(true);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocs::made, 0);
     EXPECT_TRUE(lb.hover);
     EXPECT_FLOAT_EQ(sl.val, 0.45f);
     EXPECT_TRUE(field.active);

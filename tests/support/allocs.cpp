@@ -1,0 +1,21 @@
+// The test programs' operator new: counts heap allocations while allocs::counting is set, so
+// that a test can show that a pass allocates nothing.
+#include "vxtest.hpp"
+
+#include <cstdlib>
+#include <new>
+
+namespace allocs {
+long made = 0;
+bool counting = false;
+} // namespace allocs
+
+void *operator new(std::size_t n)
+{
+    if (allocs::counting) allocs::made++;
+    if (void *p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// Out of line, so that g++ does not pair an inlined free() with a new expression and warn.
+[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
