@@ -148,7 +148,7 @@ void pass(vellix::scene &s)
     s.draw();
 }
 
-// range: none. One iteration is one frame; the left button is pressed anew every tenth frame.
+// One iteration is one frame; the left button is pressed anew every tenth frame.
 void allocsperframe(benchmark::State &st)
 {
     hx::setrecording(false);
@@ -179,7 +179,9 @@ void allocsperframe(benchmark::State &st)
     st.counters["focused"] = focused ? 1 : 0;
     if (own > 0) vxbench::printtraces();
     for (tally *t = tallies; t; t = t->next)
-        if (t->allocs > 0) st.counters[std::string("in ") + t->name] = benchmark::Counter(static_cast<double>(t->allocs), benchmark::Counter::kAvgIterations);
+        if (t->allocs > 0)
+            st.counters[std::string("in ") + t->name] =
+                benchmark::Counter(static_cast<double>(t->allocs), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(allocsperframe)->Name("allocations/everyclass")->Iterations(500)->Unit(benchmark::kMicrosecond);
@@ -237,16 +239,18 @@ int main(int argc, char **argv)
     const auto &a = m["allocations/everyclass"];
     if (!a.ns.empty()) {
         const double engine = a.counters.at("engine"), backend = a.counters.at("backend");
-        const std::string ctx = "12 nodes of 12 classes, both inputs " +
+        const std::string ctx = "one node of each of the 11 classes and a toggle button, both inputs " +
                                 std::string(a.counters.at("focused") ? "focused" : "NOT focused") +
                                 ", left button pressed every 10th frame";
-        met &= vxbench::figure("3. allocations per frame, engine's passes", vxbench::fixed(engine, 2), "0",
+        auto count = [](double v) { return vxbench::fixed(v, v == static_cast<double>(static_cast<long>(v)) ? 0 : 2); };
+        met &= vxbench::figure("3. allocations per frame, engine's passes", count(engine), "0",
                                engine == 0, ctx);
         std::string where;
         for (const auto &[name, v] : a.counters)
-            if (name.rfind("in ", 0) == 0) where += (where.empty() ? "" : ", ") + name.substr(3) + " " + vxbench::fixed(v, 1);
+            if (name.rfind("in ", 0) == 0)
+                where += (where.empty() ? "" : ", ") + name.substr(3) + " " + vxbench::fixed(v, 1);
         met &= vxbench::figure("3. allocations per frame, backend's calls (recording off)",
-                               vxbench::fixed(backend, 2), "0", backend == 0,
+                               count(backend), "0", backend == 0,
                                "the raylib calls of those passes, counted apart" +
                                    (where.empty() ? std::string() : ": " + where));
     }
@@ -257,8 +261,10 @@ int main(int argc, char **argv)
                      staying = u.counters.at("staying");
         const bool ok = u.counters.at("frames") == 3 && ups == changes && staying == 0;
         met &= vxbench::figure("4. animated uploads / frame changes, 1,000 ticks and draws",
-                               vxbench::fixed(ups, 0) + " / " + vxbench::fixed(changes, 0), "equal; 0 while a frame stays",
-                               ok, vxbench::fixed(staying, 0) + " uploads while a frame stayed (100 draws without tick included)");
+                               vxbench::fixed(ups, 0) + " / " + vxbench::fixed(changes, 0),
+                               "equal; 0 while a frame stays", ok,
+                               vxbench::fixed(staying, 0) +
+                                   " uploads while a frame stayed (100 draws without tick included)");
     }
     return met ? 0 : 1;
 }

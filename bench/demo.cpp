@@ -134,8 +134,8 @@ int main(int argc, char **argv)
         const double ms = s.median() / 1e6;
         met &= vxbench::figure("5. start-up to first frame / 100 ms calibration", vxbench::fixed(ms / 100.0, 2),
                                "<= 1.30", ms <= 130.0,
-                               vxbench::fixed(ms, 1) + " ms median of 7 runs (fastest " + vxbench::fixed(s.min() / 1e6, 1) +
-                                   " ms), headless, to exit after one frame");
+                               vxbench::fixed(ms, 1) + " ms median of 7 runs (fastest " +
+                                   vxbench::fixed(s.min() / 1e6, 1) + " ms), headless, to exit after one frame");
     }
 
     const auto &r = m["demo/atrest"];

@@ -165,6 +165,8 @@ void scene(benchmark::State &st)
             s.tick();
             s.draw();
         },
+        // Cast as a raylib program casts: the engine's checked conversion (toint) is part of
+        // what the ratio measures.
         [&] {
             ClearBackground(BLANK);
             BeginDrawing();
@@ -176,12 +178,13 @@ void scene(benchmark::State &st)
     s.exit();
 }
 
+// Fixed pair counts: about a second each, the rendered 10,000 in fewer pairs of longer blocks.
 BENCHMARK(scene)
     ->Name("scene")
     ->Args({1000, 0})
     ->Args({10000, 0})
-    ->Iterations(200)
     ->Args({1000, 1})
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(scene)->Name("scene")->Args({10000, 1})->Iterations(40)->Unit(benchmark::kMillisecond);
 
@@ -220,13 +223,14 @@ int main(int argc, char **argv)
             if (e.ns.empty()) continue;
             const double r = e.counters.at("ratio");
             const double limit = raster ? 1.05 : 1.25;
-            // Allocations on both sides are the backend's (SDL's command queue while rendering):
-            // the engine's are figure 3.
+            // Allocations here include the backend's (SDL's command queue grows while rendering);
+            // the engine's alone are figure 3.
             met &= vxbench::figure("2. scene of " + std::string(n == 1000 ? "1,000" : "10,000") + " colored, " +
                                        (raster ? "rendered" : "calls discarded") + ": engine / hand-written",
                                    vxbench::fixed(r, 3), "<= " + vxbench::fixed(limit, 2), r <= limit,
                                    us(e.counters.at("a_ns")) + " / " + us(e.counters.at("b_ns")) +
-                                       " per pass; allocations " + vxbench::fixed(e.counters.at("a_allocs"), 0) +
+                                       " per pass; allocations in all passes, backend's included, " +
+                                       vxbench::fixed(e.counters.at("a_allocs"), 0) +
                                        " / " + vxbench::fixed(e.counters.at("b_allocs"), 0));
         }
     }

@@ -11,6 +11,8 @@ namespace vellix {
 // an integer argument of raylib goes through here.
 constexpr int toint(float v) noexcept
 {
+    // The common case first: one comparison, then the conversion (NaN fails it too).
+    if (__builtin_fabsf(v) < 2147483648.0f) return static_cast<int>(v);
     if (v != v) return 0;
     if (v >= 2147483648.0f) return INT_MAX;
     if (v < -2147483648.0f) return INT_MIN;
@@ -20,6 +22,7 @@ constexpr int toint(float v) noexcept
 // The same for values formed in double precision.
 constexpr int toint(double v) noexcept
 {
+    if (__builtin_fabs(v) < 2147483648.0) return static_cast<int>(v);
     if (v != v) return 0;
     if (v >= 2147483648.0) return INT_MAX;
     if (v <= -2147483649.0) return INT_MIN;
