@@ -71,6 +71,9 @@ void paired(benchmark::State &st, long calls, A &&a, B &&b)
         allocs += vxbench::counted().own;
         return std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(calls);
     };
+    // One untimed, uncounted call of each side first: the renderer's buffers grow on first use.
+    a();
+    b();
     bool flip = false;
     for (auto _ : st) {
         double x, y;

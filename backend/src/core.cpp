@@ -46,6 +46,7 @@ struct windowstate {
     SDL_Surface *surface = nullptr;   // headless frame buffer
     SDL_Texture *canvas = nullptr;    // windowed: the frame is drawn here, then copied to the window
     bool videoinit = false;
+    bool software = false;            // renderer is SDL's software renderer
     int screenw = 0, screenh = 0, renderw = 0, renderh = 0;
     std::vector<unsigned char> frame; // headless: copy of the last presented frame, RGBA8
     long frames = 0;
@@ -53,6 +54,7 @@ struct windowstate {
     std::string screenshotpath;       // VELLIX_HEADLESS_SCREENSHOT
     bool screenshotdone = false;
     clk::time_point start{}, prevend{};
+    clk::time_point due{};            // deadline of the last paced frame
     double frametime = 0;
     double samples[FPSSAMPLES] = {};
     int nsamples = 0, nextsample = 0;
@@ -172,6 +174,7 @@ bool openheadless(int width, int height)
     if (!win.surface) return false;
     win.renderer = SDL_CreateSoftwareRenderer(win.surface);
     if (!win.renderer) return false;
+    win.software = true;
     win.renderw = rw;
     win.renderh = rh;
     win.frame.assign(static_cast<size_t>(rw) * rh * 4, 0);
@@ -183,6 +186,15 @@ bool openwindow(int width, int height, const char *title)
     // As with raylib: signals keep their default action, and the screensaver is left alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The software renderer by default: a window then shows the pixels that headless mode
+    // renders, and needs no GPU, where SDL's OpenGL would fall back to a CPU rasteriser that
+    // costs several times as much. Its window surface goes to the display as an image: the
+    // hint keeps SDL from presenting it through OpenGL again.
+    const char *choice = std::getenv("VELLIX_RENDERER");
+    const bool accelerated = choice && !std::strcmp(choice, "accelerated");
+    if (choice && *choice && !accelerated && std::strcmp(choice, "software") != 0)
+        TraceLog(LOG_WARNING, "DISPLAY: VELLIX_RENDERER is neither software nor accelerated: %s", choice);
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     win.videoinit = true;
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -197,9 +209,11 @@ bool openwindow(int width, int height, const char *title)
     if (!win.window) return false;
     Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;
     if (configflags & FLAG_VSYNC_HINT) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    win.renderer = SDL_CreateRenderer(win.window, -1, rflags | SDL_RENDERER_ACCELERATED);
+    if (accelerated) win.renderer = SDL_CreateRenderer(win.window, -1, rflags | SDL_RENDERER_ACCELERATED);
     if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, rflags | SDL_RENDERER_SOFTWARE);
     if (!win.renderer) return false;
+    SDL_RendererInfo info;
+    win.software = SDL_GetRendererInfo(win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_GetWindowSize(win.window, &win.screenw, &win.screenh);
     if (SDL_GetRendererOutputSize(win.renderer, &win.renderw, &win.renderh) != 0) {
         win.renderw = win.screenw;
@@ -228,6 +242,7 @@ namespace vxb {
 SDL_Renderer *renderer() { return win.ready ? win.renderer : nullptr; }
 bool windowready() { return win.ready; }
 bool rasterising() { return win.ready && opts.rasterise; }
+bool softwarerendering() { return win.ready && win.software; }
 bool headlessopen() { return win.ready && win.headless; }
 void askclose() { win.shouldclose = true; }
 
@@ -383,7 +398,7 @@ void InitWindow(int width, int height, const char *title)
         return;
     }
     win.ready = true;
-    win.start = win.prevend = clk::now();
+    win.start = win.prevend = win.due = clk::now();
     if (headless) {
         if (const char *n = std::getenv("VELLIX_HEADLESS_FRAMES"); n && *n) {
             char *end = nullptr;
@@ -457,7 +472,7 @@ int GetMonitorRefreshRate(int monitor)
 //------------------------------------------------------------------------------------
 void ClearBackground(Color color)
 {
-    vxb::record("ClearBackground", {color});
+    if (vxb::recording()) vxb::record("ClearBackground", {color});
     if (!vxb::rasterising()) return;
     SDL_SetRenderDrawColor(win.renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(win.renderer);
@@ -465,12 +480,12 @@ void ClearBackground(Color color)
 
 void BeginDrawing(void)
 {
-    vxb::record("BeginDrawing", {});
+    if (vxb::recording()) vxb::record("BeginDrawing", {});
 }
 
 void EndDrawing(void)
 {
-    vxb::record("EndDrawing", {});
+    if (vxb::recording()) vxb::record("EndDrawing", {});
     if (win.ready) {
         if (win.headless) {
             if (opts.rasterise) {
@@ -488,15 +503,22 @@ void EndDrawing(void)
         }
         win.frames++;
 
-        // Pacing: sleep out the rest of the frame's target time.
+        // Pacing: sleep until one target time after the last frame's deadline, so that waking
+        // late does not add up to a lower rate. A frame late by more than a whole target time
+        // starts the deadlines afresh instead of hurrying the next ones.
         clk::time_point now = clk::now();
         if (targettime > 0 && (!win.headless || opts.pacing)) {
-            clk::time_point due = win.prevend + std::chrono::duration_cast<clk::duration>(
-                                                    std::chrono::duration<double>(targettime));
+            const auto period =
+                std::chrono::duration_cast<clk::duration>(std::chrono::duration<double>(targettime));
+            clk::time_point due = win.due + period;
+            if (now - due > period) due = now;
             if (now < due) {
                 std::this_thread::sleep_until(due);
                 now = clk::now();
             }
+            win.due = due;
+        } else {
+            win.due = now;
         }
         win.frametime = seconds(now - win.prevend);
         win.prevend = now;
@@ -540,7 +562,7 @@ int GetFPS(void)
 
 void TakeScreenshot(const char *fileName)
 {
-    vxb::record("TakeScreenshot", {fileName});
+    if (vxb::recording()) vxb::record("TakeScreenshot", {fileName});
     if (!fileName || !*fileName || !win.ready) return;
     if (writeframe(fileName, true)) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);
     else TraceLog(LOG_WARNING, "SYSTEM: [%s] Failed to take screenshot", fileName);

@@ -160,7 +160,7 @@ int channelsof(int format)
 
 Image LoadImage(const char *fileName)
 {
-    vxb::record("LoadImage", {fileName});
+    if (vxb::recording()) vxb::record("LoadImage", {fileName});
     std::vector<unsigned char> buf;
     if (!loadfile(fileName, buf)) return Image{};
     return stillimage(fileName, buf);
@@ -168,7 +168,7 @@ Image LoadImage(const char *fileName)
 
 Image LoadImageAnim(const char *fileName, int *frames)
 {
-    vxb::record("LoadImageAnim", {fileName});
+    if (vxb::recording()) vxb::record("LoadImageAnim", {fileName});
     if (frames) *frames = 0;
     std::vector<unsigned char> buf;
     if (!loadfile(fileName, buf)) return Image{};
@@ -204,13 +204,14 @@ Image LoadImageAnim(const char *fileName, int *frames)
 
 void UnloadImage(Image image)
 {
-    vxb::record("UnloadImage", {image.width, image.height, image.mipmaps, image.format});
+    if (vxb::recording()) vxb::record("UnloadImage", {image.width, image.height, image.mipmaps, image.format});
     std::free(image.data);
 }
 
 bool ExportImage(Image image, const char *fileName)
 {
-    vxb::record("ExportImage", {image.width, image.height, image.mipmaps, image.format, fileName});
+    if (vxb::recording())
+        vxb::record("ExportImage", {image.width, image.height, image.mipmaps, image.format, fileName});
     int channels = channelsof(image.format);
     if (!image.data || image.width <= 0 || image.height <= 0 || channels == 0 || !fileName || !*fileName) {
         TraceLog(LOG_WARNING, "IMAGE: Data is not valid to export image");
@@ -237,7 +238,7 @@ bool ExportImage(Image image, const char *fileName)
 
 Image GenImageColor(int width, int height, Color color)
 {
-    vxb::record("GenImageColor", {width, height, color});
+    if (vxb::recording()) vxb::record("GenImageColor", {width, height, color});
     if (width <= 0 || height <= 0 || static_cast<std::uint64_t>(width) * height * 4 > BUDGET) return Image{};
     std::size_t n = static_cast<std::size_t>(width) * height;
     unsigned char *data = static_cast<unsigned char *>(std::malloc(n * 4));

@@ -222,43 +222,43 @@ void pollinput()
 //------------------------------------------------------------------------------------
 bool IsKeyPressed(int key)
 {
-    vxb::record("IsKeyPressed", {key});
+    if (vxb::recording()) vxb::record("IsKeyPressed", {key});
     return validkey(key) && !in.prevkeys[key] && in.keys[key];
 }
 
 bool IsKeyDown(int key)
 {
-    vxb::record("IsKeyDown", {key});
+    if (vxb::recording()) vxb::record("IsKeyDown", {key});
     return validkey(key) && in.keys[key];
 }
 
 bool IsKeyReleased(int key)
 {
-    vxb::record("IsKeyReleased", {key});
+    if (vxb::recording()) vxb::record("IsKeyReleased", {key});
     return validkey(key) && in.prevkeys[key] && !in.keys[key];
 }
 
 bool IsKeyUp(int key)
 {
-    vxb::record("IsKeyUp", {key});
+    if (vxb::recording()) vxb::record("IsKeyUp", {key});
     return validkey(key) && !in.keys[key];
 }
 
 int GetKeyPressed(void)
 {
-    vxb::record("GetKeyPressed", {});
+    if (vxb::recording()) vxb::record("GetKeyPressed", {});
     return in.keyhead < in.nkeys ? in.keyqueue[in.keyhead++] : 0;
 }
 
 int GetCharPressed(void)
 {
-    vxb::record("GetCharPressed", {});
+    if (vxb::recording()) vxb::record("GetCharPressed", {});
     return in.charhead < in.nchars ? in.charqueue[in.charhead++] : 0;
 }
 
 void SetExitKey(int key)
 {
-    vxb::record("SetExitKey", {key});
+    if (vxb::recording()) vxb::record("SetExitKey", {key});
     in.exitkey = key;
 }
 
@@ -267,43 +267,43 @@ void SetExitKey(int key)
 //------------------------------------------------------------------------------------
 bool IsMouseButtonPressed(int button)
 {
-    vxb::record("IsMouseButtonPressed", {button});
+    if (vxb::recording()) vxb::record("IsMouseButtonPressed", {button});
     return validbutton(button) && !in.prevbuttons[button] && in.buttons[button];
 }
 
 bool IsMouseButtonDown(int button)
 {
-    vxb::record("IsMouseButtonDown", {button});
+    if (vxb::recording()) vxb::record("IsMouseButtonDown", {button});
     return validbutton(button) && in.buttons[button];
 }
 
 bool IsMouseButtonReleased(int button)
 {
-    vxb::record("IsMouseButtonReleased", {button});
+    if (vxb::recording()) vxb::record("IsMouseButtonReleased", {button});
     return validbutton(button) && in.prevbuttons[button] && !in.buttons[button];
 }
 
 bool IsMouseButtonUp(int button)
 {
-    vxb::record("IsMouseButtonUp", {button});
+    if (vxb::recording()) vxb::record("IsMouseButtonUp", {button});
     return validbutton(button) && !in.buttons[button];
 }
 
 int GetMouseX(void)
 {
-    vxb::record("GetMouseX", {});
+    if (vxb::recording()) vxb::record("GetMouseX", {});
     return truncated(in.mouse.x);
 }
 
 int GetMouseY(void)
 {
-    vxb::record("GetMouseY", {});
+    if (vxb::recording()) vxb::record("GetMouseY", {});
     return truncated(in.mouse.y);
 }
 
 Vector2 GetMousePosition(void)
 {
-    vxb::record("GetMousePosition", {});
+    if (vxb::recording()) vxb::record("GetMousePosition", {});
     return in.mouse;
 }
 

@@ -17,6 +17,7 @@ namespace vxb {
 SDL_Renderer *renderer();          // null while no window is open
 bool windowready();                // InitWindow succeeded and CloseWindow has not run
 bool rasterising();                // false when draw calls are recorded only
+bool softwarerendering();          // the renderer is SDL's software one (always so headless)
 
 // Draws the source rectangle of a texture into the destination rectangle (render pixels),
 // multiplied by tint, alpha-blended. Not recorded. Unknown ids and id 0 draw nothing.
@@ -72,7 +73,8 @@ bool texturesize(unsigned int id, int *width, int *height); // false for an unkn
 // Provided by the text module
 //----------------------------------------------------------------------------------
 void loaddefaultfont();            // called by InitWindow once the renderer exists
-void unloaddefaultfont();          // called by CloseWindow before the renderer goes
+void unloaddefaultfont();          // called by CloseWindow before the renderer goes; also drops
+                                   // the scaled atlases of every other font
 
 } // namespace vxb
 

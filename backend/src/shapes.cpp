@@ -17,7 +17,8 @@ void fill(float x, float y, float w, float h, Color c)
     w = x1 - x;
     h = y1 - y;
     SDL_Renderer *r = vxb::renderer();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // An opaque fill blends to the same pixels, at a fraction of the cost.
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_FRect rect{x, y, w, h};
     SDL_RenderFillRectF(r, &rect);
@@ -27,7 +28,7 @@ void fill(float x, float y, float w, float h, Color c)
 
 void DrawRectangle(int posX, int posY, int width, int height, Color color)
 {
-    vxb::record("DrawRectangle", {posX, posY, width, height, color});
+    if (vxb::recording()) vxb::record("DrawRectangle", {posX, posY, width, height, color});
     if (width <= 0 || height <= 0) return;
     fill(static_cast<float>(posX), static_cast<float>(posY), static_cast<float>(width),
          static_cast<float>(height), color);
@@ -35,13 +36,13 @@ void DrawRectangle(int posX, int posY, int width, int height, Color color)
 
 void DrawRectangleRec(Rectangle rec, Color color)
 {
-    vxb::record("DrawRectangleRec", {rec, color});
+    if (vxb::recording()) vxb::record("DrawRectangleRec", {rec, color});
     fill(rec.x, rec.y, rec.width, rec.height, color);
 }
 
 void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
 {
-    vxb::record("DrawRectangleLines", {posX, posY, width, height, color});
+    if (vxb::recording()) vxb::record("DrawRectangleLines", {posX, posY, width, height, color});
     if (width <= 0 || height <= 0) return;
     // Four strips that cover each border pixel once, so a translucent outline blends evenly.
     float x = static_cast<float>(posX), y = static_cast<float>(posY);
@@ -56,6 +57,6 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
 
 bool CheckCollisionPointRec(Vector2 point, Rectangle rec)
 {
-    vxb::record("CheckCollisionPointRec", {point, rec});
+    if (vxb::recording()) vxb::record("CheckCollisionPointRec", {point, rec});
     return point.x >= rec.x && point.x < rec.x + rec.width && point.y >= rec.y && point.y < rec.y + rec.height;
 }

@@ -125,6 +125,131 @@ unsigned int linearatlas(int width, int height, const unsigned char *rgba)
     return id;
 }
 
+// SDL's software renderer scales a texture linearly and blends it in two steps, through a
+// surface that it makes and frees for every glyph. Each font keeps instead a few copies of its
+// atlas, one per drawn size, with every glyph scaled once by the same filter to the same whole
+// pixel size as SDL would scale it when drawn, and glyphs are drawn unscaled from them: the
+// same pixels, and nothing is allocated per glyph.
+constexpr int SCALEDCOPIES = 8;            // per font, the least recently used one is replaced
+constexpr long long MAXSCALED = 4LL << 20; // pixels of an atlas or a copy; beyond, scaled as drawn
+
+struct scaledcopy {
+    float size = 0;                        // the drawn font size, 0 for an unused slot
+    unsigned int id = 0;                   // its texture; 0 when it could not be made
+    std::vector<SDL_Rect> cells;           // per glyph, as it lies in the copy
+    unsigned long long used = 0;           // when last drawn from
+};
+
+// A font's atlas as loaded, to make the scaled copies from.
+struct fontatlas {
+    unsigned int id = 0;                   // the atlas texture
+    int base = 0, padding = 0, width = 0, height = 0;
+    std::vector<unsigned char> coverage;   // the atlas's alpha; its colour is white
+    std::vector<Rectangle> recs;           // the glyph rectangles of the font
+    scaledcopy copies[SCALEDCOPIES];
+};
+std::vector<fontatlas> fontatlases;        // one per loaded font
+unsigned long long drawclock = 0;
+
+void dropcopy(scaledcopy &c)
+{
+    if (c.id) vxb::destroytexture(c.id);
+    c = scaledcopy{};
+}
+
+void forgetatlas(unsigned int id)
+{
+    for (auto it = fontatlases.begin(); it != fontatlases.end(); ++it) {
+        if (it->id != id) continue;
+        for (scaledcopy &c : it->copies) dropcopy(c);
+        fontatlases.erase(it);
+        return;
+    }
+}
+
+// Lays out and fills a copy of a at size. The cells are the glyph boxes with their padding, as
+// the unscaled draw would ask SDL for them: (int) of the scaled size, as SDL truncates.
+void makecopy(const fontatlas &a, float size, scaledcopy &c)
+{
+    c.size = size;
+    c.cells.assign(a.recs.size(), SDL_Rect{0, 0, 0, 0});
+    const float scale = size / float(a.base), pad = float(a.padding);
+    const int rowwidth = std::max(1, int(std::ceil(float(a.width) * scale)));
+    int x = 0, y = 0, row = 0, width = 0;
+    for (size_t i = 0; i < a.recs.size(); i++) {
+        const Rectangle &r = a.recs[i];
+        if (!(r.width > 0) || !(r.height > 0)) continue;
+        const float fw = (r.width + 2 * pad) * scale, fh = (r.height + 2 * pad) * scale;
+        if (!(fw < 65536.0f) || !(fh < 65536.0f)) return;
+        const int w = int(fw), h = int(fh);
+        if (w <= 0 || h <= 0) continue;    // drawn as nothing
+        if (x > 0 && x + w > rowwidth) {
+            x = 0;
+            y += row;
+            row = 0;
+        }
+        c.cells[i] = SDL_Rect{x, y, w, h};
+        x += w;
+        row = std::max(row, h);
+        width = std::max(width, x);
+        if (double(width) * double(y + row) > double(MAXSCALED)) return;
+    }
+    const int height = y + row;
+    if (width <= 0 || height <= 0) return;
+
+    std::vector<unsigned char> src(a.coverage.size() * 4, 255), dst(size_t(width) * size_t(height) * 4, 0);
+    for (size_t p = 0; p < a.coverage.size(); p++) src[4 * p + 3] = a.coverage[p];
+    SDL_Surface *from = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), a.width, a.height, 32, a.width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface *to = SDL_CreateRGBSurfaceWithFormatFrom(dst.data(), width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+    bool ok = from && to;
+    const SDL_Rect whole{0, 0, a.width, a.height};
+    for (size_t i = 0; ok && i < a.recs.size(); i++) {
+        if (c.cells[i].w == 0) continue;
+        const Rectangle &r = a.recs[i];
+        SDL_Rect cell{int(r.x - pad), int(r.y - pad), int(r.width + 2 * pad), int(r.height + 2 * pad)};
+        SDL_IntersectRect(&cell, &whole, &cell);   // as SDL clips a source rectangle
+        ok = cell.w > 0 && cell.h > 0 && SDL_SoftStretchLinear(from, &cell, to, &c.cells[i]) == 0;
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    if (ok) c.id = vxb::createtexture(width, height, dst.data());
+}
+
+bool sameplace(const Rectangle &a, const Rectangle &b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The scaled copy of font's atlas to draw at size from, with the atlas it belongs to; null
+// when glyphs are to be scaled as drawn: at the base size, with another renderer than SDL's
+// software one, for a font whose atlas is not known or has changed, or a size too large.
+const scaledcopy *scaledfor(const Font &font, float size, const fontatlas **atlasout)
+{
+    if (!vxb::softwarerendering() || !(size > 0) || size == float(font.baseSize)) return nullptr;
+    fontatlas *a = nullptr;
+    for (fontatlas &f : fontatlases)
+        if (f.id == font.texture.id) a = &f;
+    if (!a || a->base != font.baseSize || a->padding != font.glyphPadding ||
+        a->recs.size() != size_t(font.glyphCount) || !vxb::texturesize(a->id, nullptr, nullptr))
+        return nullptr;
+    if (!(size / float(a->base) < 64.0f)) return nullptr;
+    scaledcopy *c = nullptr;
+    for (scaledcopy &s : a->copies)
+        if (s.size == size) c = &s;
+    if (!c) {
+        c = &a->copies[0];
+        for (scaledcopy &s : a->copies)
+            if (s.used < c->used) c = &s;
+        dropcopy(*c);
+        makecopy(*a, size, *c);
+    }
+    c->used = ++drawclock;
+    *atlasout = a;
+    return c->id ? c : nullptr;
+}
+
 // A font rasterised into memory: what a Font holds, before its texture exists.
 struct atlas {
     int size = 0, width = 0, height = 0;
@@ -256,6 +381,18 @@ Font upload(const atlas &a)
     if (!id) {
         freefont(glyphs, count, recs);
         return font;
+    }
+    if (double(a.width) * double(a.height) <= double(MAXSCALED)) {
+        fontatlas fa;
+        fa.id = id;
+        fa.base = a.size;
+        fa.padding = PADDING;
+        fa.width = a.width;
+        fa.height = a.height;
+        fa.coverage.resize(size_t(a.width) * size_t(a.height));
+        for (size_t p = 0; p < fa.coverage.size(); p++) fa.coverage[p] = a.rgba[4 * p + 3];
+        fa.recs = a.recs;
+        fontatlases.push_back(std::move(fa));
     }
     font.baseSize = a.size;
     font.glyphCount = count;
@@ -394,6 +531,8 @@ void draw(Font font, const char *text, Vector2 pos, float fontsize, float spacin
     if (font.texture.id == 0) font = deffont;
     if (!usable(font) || !text || !vxb::rasterising() || !vxb::renderer()) return;
     const float scale = fontsize / float(font.baseSize), pad = float(font.glyphPadding);
+    const fontatlas *atlas = nullptr;
+    const scaledcopy *copy = scaledfor(font, fontsize, &atlas);
     float dx = 0, dy = 0;
     for (int i = 0; text[i];) {
         int len = 1, cp = nextcodepoint(text + i, &len);
@@ -411,8 +550,14 @@ void draw(Font font, const char *text, Vector2 pos, float fontsize, float spacin
                           pos.y + dy + float(g.offsetY) * scale - pad * scale,
                           (r.width + 2 * pad) * scale, (r.height + 2 * pad) * scale};
             Rectangle src{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
-            if (dst.width > 0 && dst.height > 0 && std::isfinite(dst.x) && std::isfinite(dst.y) &&
-                std::isfinite(dst.width) && std::isfinite(dst.height))
+            if (copy && sameplace(atlas->recs[size_t(k)], r)) {
+                const SDL_Rect &c = copy->cells[size_t(k)];
+                dst.width = float(c.w);
+                dst.height = float(c.h);
+                src = Rectangle{float(c.x), float(c.y), float(c.w), float(c.h)};
+                if (c.w > 0 && std::isfinite(dst.x) && std::isfinite(dst.y)) vxb::blit(copy->id, src, dst, tint);
+            } else if (dst.width > 0 && dst.height > 0 && std::isfinite(dst.x) && std::isfinite(dst.y) &&
+                       std::isfinite(dst.width) && std::isfinite(dst.height))
                 vxb::blit(font.texture.id, src, dst, tint);
         }
         if (g.advanceX == 0) dx += r.width * scale + spacing;
@@ -455,6 +600,9 @@ void unloaddefaultfont()
     freefont(deffont.glyphs, deffont.glyphCount, deffont.recs);
     if (deffont.texture.id) destroytexture(deffont.texture.id);
     deffont = Font{};
+    for (fontatlas &a : fontatlases)
+        for (scaledcopy &c : a.copies) dropcopy(c);
+    fontatlases.clear();
 }
 
 } // namespace vxb
@@ -491,8 +639,10 @@ void UnloadFont(Font font)
     // The default font, or a copy of it, stays: CloseWindow releases it.
     if (font.glyphs != deffont.glyphs) freefont(font.glyphs, font.glyphCount, nullptr);
     if (font.recs != deffont.recs) std::free(font.recs);
-    if (font.texture.id != 0 && font.texture.id != deffont.texture.id)
+    if (font.texture.id != 0 && font.texture.id != deffont.texture.id) {
+        forgetatlas(font.texture.id);
         vxb::destroytexture(font.texture.id);
+    }
 }
 
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color)

@@ -9,18 +9,64 @@
 
 namespace {
 
+// SDL's software renderer rebuilds a texture's blit mapping, which allocates, whenever the
+// texture is drawn with another kind of modulation than the last time: none (white, opaque),
+// colour, alpha, or both. A texture drawn in more than one kind gets a copy for each further
+// kind, so that none of them switches in a steady frame.
+constexpr int KINDS = 4;
+int kindof(Color c) { return (c.r != 255 || c.g != 255 || c.b != 255 ? 1 : 0) | (c.a != 255 ? 2 : 0); }
+
 struct entry {
     SDL_Texture *tex;
     int w, h;
+    int kind = -1;                       // what tex is drawn with, -1 until its first draw
+    SDL_Texture *copies[KINDS] = {};     // for the other kinds, made on first use
 };
 std::unordered_map<unsigned int, entry> table;
 unsigned int nextid = 1;           // never reset: an id of a closed window stays unknown
 
-const entry *find(unsigned int id)
+entry *find(unsigned int id)
 {
     if (id == 0) return nullptr;
     auto it = table.find(id);
     return it == table.end() ? nullptr : &it->second;
+}
+
+void release(entry &e)
+{
+    SDL_DestroyTexture(e.tex);
+    for (SDL_Texture *c : e.copies)
+        if (c) SDL_DestroyTexture(c);
+}
+
+// The SDL texture to draw e with tint: e's own, or its copy for that kind of modulation.
+// Falls back to e's own if the copy cannot be made.
+SDL_Texture *texturefor(entry &e, Color tint)
+{
+    const int k = kindof(tint);
+    if (e.kind < 0 || !vxb::softwarerendering()) e.kind = k;
+    if (e.kind == k) return e.tex;
+    if (e.copies[k]) return e.copies[k];
+    SDL_Renderer *r = vxb::renderer();
+    SDL_Texture *copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, e.w, e.h);
+    if (!copy) return e.tex;
+    SDL_ScaleMode mode;
+    if (SDL_GetTextureScaleMode(e.tex, &mode) == 0) SDL_SetTextureScaleMode(copy, mode);
+    // Copied by the renderer, pixel for pixel: no pixels are kept apart from the textures.
+    SDL_Texture *target = SDL_GetRenderTarget(r);
+    SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(e.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.tex, 255);
+    bool ok = SDL_SetRenderTarget(r, copy) == 0 && SDL_RenderCopy(r, e.tex, nullptr, nullptr) == 0;
+    ok = SDL_SetRenderTarget(r, target) == 0 && ok;
+    SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    if (!ok) {
+        SDL_DestroyTexture(copy);
+        return e.tex;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    e.copies[k] = copy;
+    return copy;
 }
 
 bool sane(float v) { return std::fabs(v) < 1e7f; }   // NaN fails too
@@ -30,7 +76,7 @@ bool sane(float v) { return std::fabs(v) < 1e7f; }   // NaN fails too
 void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
 {
     if (!vxb::rasterising()) return;
-    const entry *e = find(id);
+    entry *e = find(id);
     if (!e) return;
     int flip = SDL_FLIP_NONE;
     if (src.width < 0) { flip |= SDL_FLIP_HORIZONTAL; src.width = -src.width; }
@@ -44,13 +90,14 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
                static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     if (s.w <= 0 || s.h <= 0) return;
     SDL_FRect d{dst.x - origin.x, dst.y - origin.y, dst.width, dst.height};
-    SDL_SetTextureColorMod(e->tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(e->tex, tint.a);
+    SDL_Texture *tex = texturefor(*e, tint);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_Renderer *r = vxb::renderer();
-    if (rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, e->tex, &s, &d);
+    if (rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex, &s, &d);
     else {
         SDL_FPoint centre{origin.x, origin.y};
-        SDL_RenderCopyExF(r, e->tex, &s, &d, rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(r, tex, &s, &d, rotation, &centre, static_cast<SDL_RendererFlip>(flip));
     }
 }
 
@@ -97,13 +144,13 @@ void destroytexture(unsigned int id)
 {
     auto it = table.find(id);
     if (it == table.end()) return;
-    SDL_DestroyTexture(it->second.tex);
+    release(it->second);
     table.erase(it);
 }
 
 void destroyalltextures()
 {
-    for (auto &kv : table) SDL_DestroyTexture(kv.second.tex);
+    for (auto &kv : table) release(kv.second);
     table.clear();
 }
 
@@ -128,7 +175,8 @@ void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint)
 //------------------------------------------------------------------------------------
 Texture2D LoadTextureFromImage(Image image)
 {
-    vxb::record("LoadTextureFromImage", {image.width, image.height, image.mipmaps, image.format});
+    if (vxb::recording())
+        vxb::record("LoadTextureFromImage", {image.width, image.height, image.mipmaps, image.format});
     Texture2D t{};
     if (!image.data || image.width <= 0 || image.height <= 0) {
         TraceLog(LOG_WARNING, "IMAGE: Data is not valid to load texture");
@@ -160,7 +208,7 @@ Texture2D LoadTextureFromImage(Image image)
 
 Texture2D LoadTexture(const char *fileName)
 {
-    vxb::record("LoadTexture", {fileName});
+    if (vxb::recording()) vxb::record("LoadTexture", {fileName});
     vxb::quiet q;
     Image img = LoadImage(fileName);
     if (!img.data) return Texture2D{};
@@ -171,13 +219,13 @@ Texture2D LoadTexture(const char *fileName)
 
 bool IsTextureValid(Texture2D texture)
 {
-    vxb::record("IsTextureValid", {texture});
+    if (vxb::recording()) vxb::record("IsTextureValid", {texture});
     return texture.id > 0 && texture.width > 0 && texture.height > 0 && texture.format > 0 && texture.mipmaps > 0;
 }
 
 void UnloadTexture(Texture2D texture)
 {
-    vxb::record("UnloadTexture", {texture});
+    if (vxb::recording()) vxb::record("UnloadTexture", {texture});
     if (!vxb::texturesize(texture.id, nullptr, nullptr)) return;
     vxb::destroytexture(texture.id);
     TraceLog(LOG_INFO, "TEXTURE: [ID %u] Unloaded texture data from VRAM (GPU)", texture.id);
@@ -185,10 +233,12 @@ void UnloadTexture(Texture2D texture)
 
 void UpdateTexture(Texture2D texture, const void *pixels)
 {
-    vxb::record("UpdateTexture", {texture});
-    const entry *e = find(texture.id);
+    if (vxb::recording()) vxb::record("UpdateTexture", {texture});
+    entry *e = find(texture.id);
     if (!e || !pixels) return;
     SDL_UpdateTexture(e->tex, nullptr, pixels, e->w * 4);
+    for (SDL_Texture *c : e->copies)
+        if (c) SDL_UpdateTexture(c, nullptr, pixels, e->w * 4);
 }
 
 //------------------------------------------------------------------------------------
@@ -196,7 +246,7 @@ void UpdateTexture(Texture2D texture, const void *pixels)
 //------------------------------------------------------------------------------------
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
 {
-    vxb::record("DrawTexture", {texture, posX, posY, tint});
+    if (vxb::recording()) vxb::record("DrawTexture", {texture, posX, posY, tint});
     float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
     draw(texture.id, Rectangle{0, 0, w, h},
          Rectangle{static_cast<float>(posX), static_cast<float>(posY), w, h}, Vector2{0, 0}, 0, tint);
@@ -204,14 +254,14 @@ void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
 
 void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint)
 {
-    vxb::record("DrawTextureRec", {texture, source, position, tint});
+    if (vxb::recording()) vxb::record("DrawTextureRec", {texture, source, position, tint});
     draw(texture.id, source, Rectangle{position.x, position.y, std::fabs(source.width), std::fabs(source.height)},
          Vector2{0, 0}, 0, tint);
 }
 
 void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint)
 {
-    vxb::record("DrawTexturePro", {texture, source, dest, origin, rotation, tint});
+    if (vxb::recording()) vxb::record("DrawTexturePro", {texture, source, dest, origin, rotation, tint});
     draw(texture.id, source, dest, origin, rotation, tint);
 }
 
@@ -220,7 +270,7 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
 //------------------------------------------------------------------------------------
 Color Fade(Color color, float alpha)
 {
-    vxb::record("Fade", {color, alpha});
+    if (vxb::recording()) vxb::record("Fade", {color, alpha});
     if (!(alpha > 0)) alpha = 0;
     else if (alpha > 1) alpha = 1;
     color.a = static_cast<unsigned char>(255.0f * alpha);
@@ -229,6 +279,6 @@ Color Fade(Color color, float alpha)
 
 bool ColorIsEqual(Color col1, Color col2)
 {
-    vxb::record("ColorIsEqual", {col1, col2});
+    if (vxb::recording()) vxb::record("ColorIsEqual", {col1, col2});
     return col1.r == col2.r && col1.g == col2.g && col1.b == col2.b && col1.a == col2.a;
 }

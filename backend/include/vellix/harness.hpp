@@ -12,6 +12,10 @@
 //   VELLIX_HEADLESS_FRAMES=N          as closeafter(N) at InitWindow;
 //   VELLIX_HEADLESS_SCREENSHOT=a.png  the last frame is saved there (PNG, opaque) when
 //                                     WindowShouldClose() first returns true, or at CloseWindow.
+// A real window is drawn by SDL's software renderer too, so that it shows the very pixels of
+// headless mode and needs no GPU; one more variable, read by InitWindow, changes that:
+//   VELLIX_RENDERER=accelerated       SDL's accelerated renderer (OpenGL and the like) instead,
+//                                     software where there is none; "software" is the default.
 // The harness settings below outlive CloseWindow, so that they can be made before InitWindow;
 // reset() restores them all.
 //
