@@ -90,12 +90,24 @@ TEST_F(lattice, fullconstructorsleaveposandsize)
     struct undertinted : tinted {
         explicit undertinted(Texture2D *t) : tinted(t, BLUE, 1, 2, 3, 4) {}
     };
+    struct undertextured : textured {
+        explicit undertextured(Texture2D *t) : textured(t, 1, 2, 3, 4) {}
+    };
+    struct underrect : rect {
+        underrect() : rect(1, 2, 3, 4) {}
+        void boot() override {}
+        void tick() override {}
+        void draw() override {}
+        void exit() override {}
+    };
     textured a(&tex, 1, 2, 3, 4);
     colored b(GREEN, 1, 2, 3, 4);
     tinted c(&tex, BLUE, 1, 2, 3, 4);
     both d;
     undertinted e(&tex);
-    rect *all[] = {&a, &b, &c, &d, &e};
+    undertextured f(&tex);
+    underrect g;
+    rect *all[] = {&a, &b, &c, &d, &e, &f, &g};
     for (rect *r : all) {
         EXPECT_EQ(r->pos.x, 1);
         EXPECT_EQ(r->pos.y, 2);
@@ -106,6 +118,7 @@ TEST_F(lattice, fullconstructorsleaveposandsize)
     EXPECT_EQ(d.c, (GREEN));
     EXPECT_EQ(e.c, (BLUE));
     EXPECT_EQ(e.texture, &tex);
+    EXPECT_EQ(f.texture, &tex);
 }
 
 TEST_F(lattice, defaultconstructorsgivezero)

@@ -67,6 +67,9 @@ TEST_F(themes, defaultvalues)
     EXPECT_EQ(d.font.glyphs, nullptr);
     EXPECT_EQ(d.font.recs, nullptr);
     EXPECT_EQ(d.font.glyphCount, 0);
+    EXPECT_EQ(d.font.baseSize | d.font.glyphPadding | d.font.texture.width | d.font.texture.height |
+                  d.font.texture.mipmaps | d.font.texture.format,
+              0);
     for (const Image *i : {&d.slider, &d.handle, &d.checkbox, &d.checkboxchecked}) {
         EXPECT_EQ(i->data, nullptr);
         EXPECT_EQ(i->width | i->height | i->mipmaps | i->format, 0);

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <ctime>
 
+// The engine's measurement behind CPUCLOCK (global scope, no header of its own).
+std::int64_t calibrate();
+
 namespace {
 
 struct probe : vellix::program {
@@ -75,6 +78,22 @@ TEST(tickclock, calibratedcounterisplausible)
     const double rate = double(c1 - c0) / seconds;
     EXPECT_GT(double(vellix::CPUCLOCK), 0.95 * rate);
     EXPECT_LT(double(vellix::CPUCLOCK), 4.0 * rate);
+}
+
+TEST(tickclock, calibrationsleepsatleast100msandscalestoasecond)
+{
+    // Its two readings lie inside c0..c1, and everything but the sleep takes microseconds: a
+    // shorter sleep scaled up more, or a wrong scale, shows against the counts around it.
+    timespec t0, t1;
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    const std::uint64_t c0 = vellix::readcounter();
+    const std::int64_t perseconds = calibrate();
+    const std::uint64_t c1 = vellix::readcounter();
+    clock_gettime(CLOCK_MONOTONIC, &t1);
+    const double seconds = double(t1.tv_sec - t0.tv_sec) + double(t1.tv_nsec - t0.tv_nsec) * 1e-9;
+    EXPECT_GE(seconds, 0.1);
+    EXPECT_LE(double(perseconds), 10.0 * double(c1 - c0));
+    EXPECT_GT(double(perseconds), 9.5 * double(c1 - c0));
 }
 
 TEST(tickclock, letsonetickthroughafterastallandthenwaitsafullinterval)

@@ -28,7 +28,6 @@ struct scene {
     scene(scene &&) = default;
     scene &operator=(const scene &) = default;
     scene &operator=(scene &&) = default;
-    virtual ~scene() = default;   // virtual: a program deletes its scenes through scene*
 
     // Writes "initializing scene", then for each node its ID line before booting it (echo, so
     // only at log level 4).
@@ -64,6 +63,10 @@ struct scene {
         const std::size_t n = nodes.size();
         for (std::size_t i = 0; i < n && i < nodes.size(); i++) nodes[i]->exit();
     }
+
+    // Virtual, since a program deletes its scenes through scene*; declared last, so that the four
+    // passes keep the first slots of the virtual table, in the order boot, draw, tick, exit.
+    virtual ~scene() = default;
 };
 
 } // namespace vellix
