@@ -125,6 +125,49 @@ TEST_F(animation, drawuploadsonlythecurrentframeandonlyafterachange)
     a.exit();
 }
 
+// Playing, uploads included, allocates nothing in the scene's passes.
+TEST_F(animation, playingallocatesnothing)
+{
+    std::string file = makegif("quiet.gif", 16, 16, 3);
+    animated a(file.c_str(), {0, 0}, {16, 16}, 1);
+    ASSERT_EQ(a.frames, 3);
+    vellix::scene s;
+    s.nodes = {&a};
+    harness::setrecording(false);
+    harness::runframes(s, 2);
+    allocs::made = 0;
+    allocs::counting = true;
+    harness::runframes(s, 5);
+    allocs::counting = false;
+    harness::setrecording(true);
+    EXPECT_EQ(allocs::made, 0);
+    EXPECT_EQ(a.prevframe, 7 % 3);
+    EXPECT_EQ(harness::pixel(8, 8), FRAMECOLOUR[7 % 3]);
+    s.exit();
+}
+
+// As a base, animated does not build the virtual textured part: the most derived class does, by
+// its default constructor. Position and size still come from animated's constructor.
+TEST_F(animation, asabaseitkeepsitsplace)
+{
+    struct framed : animated {
+        explicit framed(const char *file) : animated(file, {5.5f, 6.5f}, {7, 8}, 3) {}
+    };
+    std::string file = makegif("based.gif", 4, 4, 2);
+    framed f(file.c_str());
+    EXPECT_EQ(f.pos.x, 5.5f);
+    EXPECT_EQ(f.pos.y, 6.5f);
+    EXPECT_EQ(f.size.x, 7.0f);
+    EXPECT_EQ(f.size.y, 8.0f);
+    EXPECT_EQ(f.framedelay, 3);
+    drawalone(f);
+    auto draws = harness::named(harness::lastframe(), "DrawTexture");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].nums.at(1), 5);
+    EXPECT_EQ(draws[0].nums.at(2), 6);
+    f.exit();
+}
+
 TEST_F(animation, adelayofoneorlessadvanceseverytick)
 {
     std::string file = makegif("fast.gif", 4, 4, 3);

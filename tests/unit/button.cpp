@@ -5,6 +5,7 @@
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -200,29 +201,38 @@ TEST_F(buttons, callbackmayappendtotherunningscene)
 
 TEST_F(buttons, pointerisscaledtorendercoordinates)
 {
-    hx::setrendersize(1000, 1000);
-    open(500, 500);
-    hx::setrendersize(0, 0);
-    // Screen point (100, 50) is tested as (200, 100).
-    button far(nullptr, &th, 195, 95, 10, 10, {});
-    button near(nullptr, &th, 95, 45, 10, 10, {});
-    s.nodes = {&far, &near};
-    hx::movemouse(100, 50);
-    frame();
-    EXPECT_TRUE(far.hover);
-    EXPECT_FALSE(near.hover);
+    struct row { int renderw, renderh; float x, y; };
+    // Screen point (100, 50) on a 500 by 500 screen; each axis has its own ratio.
+    for (row r : {row{500, 500, 100, 50}, row{1000, 1000, 200, 100}, row{1000, 1500, 200, 150}}) {
+        hx::setrendersize(r.renderw, r.renderh);
+        open(500, 500);
+        hx::setrendersize(0, 0);
+        button at(nullptr, &th, r.x - 5, r.y - 5, 10, 10, {});
+        button unscaled(nullptr, &th, 95, 45, 10, 10, {});
+        button swapped(nullptr, &th, 100 * r.renderh / 500.0f - 5, 50 * r.renderw / 500.0f - 5, 10, 10, {});
+        s.nodes = {&at, &unscaled, &swapped};
+        hx::movemouse(100, 50);
+        frame();
+        const bool square = r.renderw == r.renderh, same = r.renderw == 500;
+        EXPECT_TRUE(at.hover) << r.renderw << " x " << r.renderh;
+        EXPECT_EQ(unscaled.hover, same) << r.renderw << " x " << r.renderh;
+        EXPECT_EQ(swapped.hover, square) << r.renderw << " x " << r.renderh;
+    }
 }
 
+// Both lines go out before the hit test, so before the callback of a click in the same frame.
 TEST_F(buttons, diagnosticsonlyatlevelfour)
 {
-    hx::setrendersize(1000, 800);
+    hx::setrendersize(1000, 1200);
     open(500, 400);
     hx::setrendersize(0, 0);
-    s.nodes = {&plain};
+    button b(nullptr, &th, 190, 140, 20, 20, [] { std::fputs("click\n", stdout); });
+    s.nodes = {&b};
     hx::movemouse(100, 50);
     hx::poll();
     const int saved = murmel::level.value;
     std::string quiet, loud;
+    hx::pressbutton(MOUSE_BUTTON_LEFT);   // delivered by the poll that ends the quiet frame
     {
         capturestdout out;
         murmel::level.value = 6;
@@ -238,8 +248,9 @@ TEST_F(buttons, diagnosticsonlyatlevelfour)
     }
     murmel::level.value = saved;
     EXPECT_EQ(quiet, "");
-    EXPECT_EQ(loud, "render:\nwidth:1000  height:800\n\nscreen:\nwidth:500  height:400\n\n\n\n"
-                    "stretch:\nwidth:0.500000  height:0.500000\n\nmouse:\nwidth:200.000000  height:100.000000\n");
+    EXPECT_EQ(loud, "render:\nwidth:1000  height:1200\n\nscreen:\nwidth:500  height:400\n\n\n\n"
+                    "stretch:\nwidth:0.500000  height:0.333333\n\nmouse:\nwidth:200.000000  height:150.000000\n"
+                    "click\n");
 }
 
 TEST_F(buttons, texturedrawnatitssizewhiletheclickareastaysthenodes)

@@ -68,9 +68,32 @@ TEST_F(sliders, valuefollowsthepointerlinearly)
     auto rects = hx::named(hx::lastframe(), "DrawRectangle");
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].nums, (std::vector<double>{100, 200, 200, 20, 80, 80, 80, 255}));
-    EXPECT_EQ(rects[1].nums.at(2), 150);
+    EXPECT_EQ(rects[1].nums, (std::vector<double>{100, 200, 150, 20, 200, 30, 40, 255}));
     EXPECT_EQ(hx::pixel(150, 210), BAR);
     EXPECT_EQ(hx::pixel(251, 210), (DARKGRAY));
+
+    // Exact to the bit: subtract, divide, multiply, add, each rounded to float. Multiplying
+    // before dividing, or working in double, gives 14.8000002 and 19.6000004 instead.
+    for (row r : {row{148, 14.7999992f}, row{196, 19.5999985f}}) {
+        drag(r.x, 210);
+        EXPECT_EQ(sl.val, r.val) << "x " << r.x;
+    }
+}
+
+// The texture is stored for the application, never drawn.
+TEST_F(sliders, textureisstorednotdrawn)
+{
+    Image img = GenImageColor(8, 8, WHITE);
+    Texture2D tex = LoadTextureFromImage(img);
+    UnloadImage(img);
+    slider t(&tex, BAR, 100, 200, 200, 20, 0, 1, 0.5f);
+    EXPECT_EQ(t.texture, &tex);
+    EXPECT_EQ(t.theme, nullptr);
+    s.nodes = {&t};
+    pass();
+    EXPECT_TRUE(hx::named(hx::lastframe(), "DrawTexture").empty());
+    EXPECT_EQ(barwidth(), 100);
+    UnloadTexture(tex);
 }
 
 TEST_F(sliders, leavingthetrackkeepsthelastvalue)
@@ -119,6 +142,21 @@ TEST_F(sliders, invertedrangegivesmaxv)
         sl.val = 0;
         drag(x, 210);
         EXPECT_EQ(sl.val, 10.0f) << "x " << x;
+    }
+}
+
+// A span wider than a float holds: at the left edge the formula is 0 x infinity, yet the left edge
+// still gives minv, and the inverted range still gives maxv.
+TEST_F(sliders, overflowingspanstillboundsthevalue)
+{
+    const float big = std::numeric_limits<float>::max();
+    struct row { float minv, maxv, x, val; };
+    for (row r : {row{-big, big, 100, -big}, row{-big, big, 250, big}, row{big, -big, 100, -big}}) {
+        sl.minv = r.minv;
+        sl.maxv = r.maxv;
+        sl.val = 0;
+        drag(r.x, 210);
+        EXPECT_EQ(sl.val, r.val) << r.minv << " to " << r.maxv << " at x " << r.x;
     }
 }
 

@@ -121,6 +121,35 @@ TEST_F(inputs, enteronlybreaksthelineofthefield)
     EXPECT_EQ(lastrect(), bar(100, 244, 255));
 }
 
+// Fractional and negative geometry: the measured width is added to pos.x in floats before the
+// truncation, the font size is truncated for measuring and for the bar's height, and each line
+// feed moves the bar fs + 2 lower, also in floats. Each node draws over its own base's box and
+// letters: the text's in the theme's text colour with spacing 1, the field's in txc with its own
+// spacing, none for this glyphless font.
+TEST_F(inputs, barfromfractionalgeometryoverthebasedrawing)
+{
+    textinput l(nullptr, vellix::DEFAULT, -10.5f, 50.7f, 300, 30, 20.9f);
+    textinputfield f(nullptr, vellix::DEFAULT, -10.5f, 150.7f, 300, 80, 20.9f);
+    l.active = f.active = true;
+    l.content = "hi";
+    f.content = "a\nbc";
+    f.txc = Color{1, 2, 3, 255};
+    const double hi = MeasureText("hi", 20), bc = MeasureText("bc", 20);
+    struct row { vellix::nodes::node *n; std::vector<double> bar; Color letters; double spacing; };
+    for (const row &r : {row{&l, {double(int(hi - 10.5)), 50, 2, 20, 0, 0, 0, 127}, vellix::DEFAULT->text, 1},
+                         row{&f, {double(int(bc - 10.5)), 173, 2, 20, 0, 0, 0, 255}, f.txc, 0}}) {
+        s.nodes = {r.n};
+        s.draw();
+        EXPECT_EQ(lastrect(), r.bar);
+        auto letters = hx::named(hx::lastframe(), "DrawTextEx");
+        ASSERT_EQ(letters.size(), 1u);
+        // font id, x, y, size, spacing, colour
+        EXPECT_EQ(letters[0].nums.at(4), r.spacing);
+        auto channel = [&](std::size_t i) { return static_cast<unsigned char>(letters[0].nums.at(5 + i)); };
+        EXPECT_EQ((Color{channel(0), channel(1), channel(2), channel(3)}), r.letters);
+    }
+}
+
 // A press elsewhere takes focus away before the tick reads the characters.
 TEST_F(inputs, pressoutsideunfocusesbeforetheletters)
 {

@@ -15,6 +15,8 @@
 //   - draw with raylib: that lands beneath this button's body.
 // What it must not do:
 //   - destroy this button: draw goes on using its members after the callback returns;
+//   - assign func other than as its last act: that destroys the running callable and its captures;
+//   - leave the theme pointer null: draw reads it right after the callback;
 //   - remove or reorder nodes of the running scene, or destroy or replace that scene
 //     (program::changescene): the pass indexes the list, so the nodes after a removal shift and
 //     are skipped or drawn twice in this pass, and a deleted scene is read after it is gone.

@@ -9,9 +9,11 @@ void slider::tick()
     Vector2 mouse = GetMousePosition();
     if (CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y})
         && IsMouseButtonDown(MOUSE_BUTTON_LEFT)) {
-        // Lower bound first, then upper: with minv > maxv every drag ends at maxv.
+        // Lower bound first, then upper: with minv > maxv every drag ends at maxv. A span too
+        // wide for a float makes the left edge 0 x infinity, NaN: that too is raised to minv, so
+        // the left edge still gives minv and an inverted range still gives maxv.
         float t = (mouse.x - pos.x) / size.x * (maxv - minv) + minv;
-        val = t < minv ? minv : t;
+        val = t >= minv ? t : minv;
         if (val > maxv) val = maxv;
     }
 }
