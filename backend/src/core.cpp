@@ -600,7 +600,12 @@ void reset()
     lastcalls.clear();
 }
 
-void requestclose() { win.shouldclose = true; }
+// Before InitWindow, for the window that a program's main is about to open.
+void requestclose()
+{
+    if (win.ready) win.shouldclose = true;
+    else opts.closeafter = 0;
+}
 
 void closeafter(int frames)
 {

@@ -1,8 +1,8 @@
 // Images: decoded by stb_image into RGBA8, animated GIFs as frames stacked in one buffer.
 //
-// Decoding budget: a load may produce at most 2 GiB of RGBA8 pixels (every frame counted), and
+// Decoding budget: a load may produce less than 2 GiB of RGBA8 pixels (every frame counted), and
 // beyond 64 MiB no more than 65536 decoded bytes per byte of file. The first bound leaves room
-// for hundreds of 640x480 frames and stays below what a 32-bit frame offset reaches; the second
+// for hundreds of 640x480 frames and stays below what stb's int frame offsets reach; the second
 // keeps a file of a few hundred bytes from making the decoder allocate gigabytes. Sizes come from
 // the headers (and, for a GIF, from a walk of its blocks) before any pixel is decoded.
 #include "internal.hpp"
@@ -25,7 +25,8 @@ constexpr std::uint64_t PERFILEBYTE = 65536;
 
 bool affordable(std::uint64_t bytes, std::size_t filesize)
 {
-    return bytes <= BUDGET && (bytes <= FREEBUDGET || bytes / PERFILEBYTE <= filesize);
+    // stb sizes the stacked frames in an int: 2 GiB itself would overflow there.
+    return bytes < BUDGET && (bytes <= FREEBUDGET || bytes / PERFILEBYTE <= filesize);
 }
 
 bool readfile(const char *path, std::vector<unsigned char> &out)
@@ -63,9 +64,17 @@ struct gifshape {
 };
 
 // Walks the block structure of a GIF (no pixel decoding) to learn its canvas and frame count.
-// False when the data is no GIF, or broken or truncated before the end of its first frame; a
-// later break ends the count there, as the decoder stops there too.
-bool walkgif(const unsigned char *p, std::size_t n, gifshape &out)
+// The walk reads the blocks exactly as stb's decoder does, so that the count is never below the
+// frames it decodes: a graphic control block whose length is not 4 is skipped by that length
+// alone, and an image descriptor cut off by the end of the file still counts, since stb reads
+// zeros past the end and makes a frame of it. False when the data is no GIF, or broken or
+// truncated before the end of its first frame.
+//
+// Disposal method 3 (restore to previous) is rewritten to 2 on the way: from the third frame
+// on, this stb restores it from a pointer two frames before its buffer, a read outside it. Its
+// method 2 restores the pixels of the previous frame to what they were before that frame,
+// which is what method 3 asks for.
+bool walkgif(unsigned char *p, std::size_t n, gifshape &out)
 {
     if (n < 13 || std::memcmp(p, "GIF8", 4) != 0 || (p[4] != '7' && p[4] != '9') || p[5] != 'a') return false;
     out.width = p[6] | (p[7] << 8);
@@ -78,12 +87,28 @@ bool walkgif(const unsigned char *p, std::size_t n, gifshape &out)
         unsigned char b = p[pos++];
         if (b == 0x3B) break;                        // trailer
         if (b == 0x21) {                             // extension: label, then sub-blocks
-            pos++;
+            if (pos < n && p[pos] == 0xF9 && pos + 1 < n) {
+                const unsigned len = p[pos + 1];
+                pos += 2;
+                if (len != 4) {                      // stb skips it and reads a block next
+                    pos += len;
+                    continue;
+                }
+                if (pos < n && ((p[pos] >> 2) & 7) == 3)
+                    p[pos] = static_cast<unsigned char>((p[pos] & ~0x1C) | (2 << 2));
+                pos += 4;
+            } else {
+                pos++;
+            }
             if (!skipsubblocks(p, n, pos)) break;
             continue;
         }
         if (b != 0x2C) break;                        // no block the decoder knows
-        if (pos + 9 > n) break;                      // image descriptor cut short
+        if (pos + 9 > n) {                           // image descriptor cut short
+            if (out.frames == 0) return false;
+            out.frames++;
+            break;
+        }
         unsigned char packed = p[pos + 8];
         pos += 9;
         if (packed & 0x80) pos += 3u << ((packed & 7) + 1);
@@ -96,7 +121,64 @@ bool walkgif(const unsigned char *p, std::size_t n, gifshape &out)
     return out.frames > 0;
 }
 
-Image stillimage(const char *path, const std::vector<unsigned char> &buf)
+std::size_t be16(const unsigned char *p, std::size_t n, std::size_t at)   // 0 past the end, as stb reads
+{
+    return (at < n ? std::size_t(p[at]) << 8 : 0) | (at + 1 < n ? p[at + 1] : 0);
+}
+
+// Whether the tables of one DHT segment (its body from at, of len bytes with the length field)
+// have at most 256 codes each; stb reads them as it does here, zeros past the end of the file.
+bool dhtfits(const unsigned char *p, std::size_t n, std::size_t at, std::size_t len)
+{
+    long left = long(len) - 2;
+    while (left > 0) {
+        const unsigned char q = at < n ? p[at] : 0;
+        if ((q >> 4) > 1 || (q & 15) > 3) return true;   // stb refuses it before building anything
+        std::size_t codes = 0;
+        for (std::size_t i = 1; i <= 16; i++) codes += at + i < n ? p[at + i] : 0;
+        if (codes > 256) return false;
+        at += 17 + codes;
+        left -= long(17 + codes);
+    }
+    return true;
+}
+
+// Debian 12's stb_image builds a JPEG Huffman table of any number of codes into arrays of 256,
+// writing past them; newer ones (raylib's among them) refuse the file. Walks the markers as the
+// decoder meets them, between segments and inside scan data alike, so that every table it could
+// read is looked at; false when one has more than 256 codes.
+bool jpegtablesfit(const unsigned char *p, std::size_t n)
+{
+    std::size_t pos = 2;   // after the start of image
+    while (pos < n) {
+        if (p[pos++] != 0xFF) continue;
+        while (pos < n && p[pos] == 0xFF) pos++;   // fill bytes
+        if (pos >= n) break;
+        const unsigned char m = p[pos++];
+        if (m == 0xD9) break;                      // end of image
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD8)) continue;   // stuffing, no segment
+        const std::size_t len = be16(p, n, pos);
+        if (m == 0xC4 && !dhtfits(p, n, pos + 2, len)) return false;
+        pos += len;
+    }
+    return true;
+}
+
+// Refused before decoding: what Debian 12's stb_image would decode past its own buffers. A PNM
+// of 16-bit samples it converts to RGBA as if they were 8-bit, then reads twice the result.
+const char *unsafe(const std::vector<unsigned char> &buf)
+{
+    const unsigned char *p = buf.data();
+    const std::size_t n = buf.size();
+    if (n >= 2 && p[0] == 0xFF && p[1] == 0xD8 && !jpegtablesfit(p, n))
+        return "a Huffman table of more than 256 codes";
+    if (n >= 2 && p[0] == 'P' && (p[1] == '5' || p[1] == '6') &&
+        stbi_is_16_bit_from_memory(p, static_cast<int>(n)))
+        return "16-bit PNM samples";
+    return nullptr;
+}
+
+Image stillimage(const char *path, std::vector<unsigned char> &buf)
 {
     Image img{};
     int len = static_cast<int>(buf.size());
@@ -109,6 +191,9 @@ Image stillimage(const char *path, const std::vector<unsigned char> &buf)
         }
         w = g.width;
         h = g.height;
+    } else if (const char *why = unsafe(buf)) {   // before stbi_info, which reads tables too
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Refused: %s", path, why);
+        return img;
     } else if (!stbi_info_from_memory(buf.data(), len, &w, &h, &comp)) {
         TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image data (%s)", path, stbi_failure_reason());
         return img;

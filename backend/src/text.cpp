@@ -35,6 +35,10 @@ constexpr long long MAXATLAS = 64LL << 20; // pixels
 constexpr int ATLASWIDTH = 16384;
 
 Font deffont{};
+// The default font's tables, made once per process: a copy of the default font that outlives
+// its window (LoadFont's fallback, say) must not be freed by UnloadFont, nor left dangling.
+GlyphInfo *defglyphs = nullptr;
+Rectangle *defrecs = nullptr;
 int linespacing = 2;
 
 const char *str(const char *s) { return s ? s : ""; }
@@ -323,6 +327,8 @@ bool rasterise(const unsigned char *data, size_t size, int fontsize, const int *
             x = PADDING;
             y += row + 2 * PADDING;
             row = 0;
+            // Here already: a million rows of large glyphs would take y past the int range.
+            if (double(width) * y > double(MAXATLAS)) return false;
         }
         r.x = float(x);
         r.y = float(y);
@@ -349,17 +355,15 @@ bool rasterise(const unsigned char *data, size_t size, int fontsize, const int *
     return true;
 }
 
-// The Font of an atlas: its texture, and tables of its own that UnloadFont frees. Texture id 0
-// on failure.
-Font upload(const atlas &a)
+// The glyph and rectangle tables of an atlas, with an image per glyph; false when memory ran out.
+bool maketables(const atlas &a, GlyphInfo *&glyphsout, Rectangle *&recsout)
 {
-    Font font{};
     const int count = int(a.glyphs.size());
     auto *glyphs = static_cast<GlyphInfo *>(std::calloc(a.glyphs.size(), sizeof(GlyphInfo)));
     auto *recs = static_cast<Rectangle *>(std::calloc(a.recs.size(), sizeof(Rectangle)));
     if (!glyphs || !recs) {
         freefont(glyphs, 0, recs);
-        return font;
+        return false;
     }
     std::copy(a.glyphs.begin(), a.glyphs.end(), glyphs);
     std::copy(a.recs.begin(), a.recs.end(), recs);
@@ -369,7 +373,7 @@ Font upload(const atlas &a)
         auto *px = static_cast<unsigned char *>(std::malloc(size_t(w) * size_t(h) * 4));
         if (!px) {
             freefont(glyphs, count, recs);
-            return font;
+            return false;
         }
         for (int r = 0; r < h; r++)
             std::memcpy(px + size_t(r) * size_t(w) * 4,
@@ -377,11 +381,17 @@ Font upload(const atlas &a)
                         size_t(w) * 4);
         glyphs[i].image = Image{px, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     }
+    glyphsout = glyphs;
+    recsout = recs;
+    return true;
+}
+
+// The Font of an atlas with the given tables: its texture is made here. Texture id 0 on failure.
+Font withtexture(const atlas &a, GlyphInfo *glyphs, Rectangle *recs)
+{
+    Font font{};
     unsigned int id = linearatlas(a.width, a.height, a.rgba.data());
-    if (!id) {
-        freefont(glyphs, count, recs);
-        return font;
-    }
+    if (!id) return font;
     if (double(a.width) * double(a.height) <= double(MAXSCALED)) {
         fontatlas fa;
         fa.id = id;
@@ -395,11 +405,23 @@ Font upload(const atlas &a)
         fontatlases.push_back(std::move(fa));
     }
     font.baseSize = a.size;
-    font.glyphCount = count;
+    font.glyphCount = int(a.glyphs.size());
     font.glyphPadding = PADDING;
     font.texture = Texture2D{id, a.width, a.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     font.recs = recs;
     font.glyphs = glyphs;
+    return font;
+}
+
+// The Font of an atlas: its texture, and tables of its own that UnloadFont frees. Texture id 0
+// on failure.
+Font upload(const atlas &a)
+{
+    GlyphInfo *glyphs = nullptr;
+    Rectangle *recs = nullptr;
+    if (!maketables(a, glyphs, recs)) return Font{};
+    Font font = withtexture(a, glyphs, recs);
+    if (!font.texture.id) freefont(glyphs, int(a.glyphs.size()), recs);
     return font;
 }
 
@@ -589,7 +611,8 @@ void loaddefaultfont()
         rasterise(vxb_dejavusans, size_t(vxb_dejavusans_end - vxb_dejavusans), DEFAULTSIZE, cps.data(),
                   int(cps.size()), true, cached);
     }
-    if (!cached.glyphs.empty()) deffont = upload(cached);
+    if (!cached.glyphs.empty() && !defglyphs) maketables(cached, defglyphs, defrecs);
+    if (defglyphs) deffont = withtexture(cached, defglyphs, defrecs);
     if (deffont.texture.id)
         TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", deffont.glyphCount);
     else TraceLog(LOG_WARNING, "FONT: Default font could not be rendered");
@@ -597,7 +620,6 @@ void loaddefaultfont()
 
 void unloaddefaultfont()
 {
-    freefont(deffont.glyphs, deffont.glyphCount, deffont.recs);
     if (deffont.texture.id) destroytexture(deffont.texture.id);
     deffont = Font{};
     for (fontatlas &a : fontatlases)
@@ -636,9 +658,9 @@ bool IsFontValid(Font font)
 void UnloadFont(Font font)
 {
     if (vxb::recording()) vxb::record("UnloadFont", {font.texture.id});
-    // The default font, or a copy of it, stays: CloseWindow releases it.
-    if (font.glyphs != deffont.glyphs) freefont(font.glyphs, font.glyphCount, nullptr);
-    if (font.recs != deffont.recs) std::free(font.recs);
+    // The default font, or a copy of it (of this window or an earlier one), stays.
+    if (font.glyphs != defglyphs) freefont(font.glyphs, font.glyphCount, nullptr);
+    if (font.recs != defrecs) std::free(font.recs);
     if (font.texture.id != 0 && font.texture.id != deffont.texture.id) {
         forgetatlas(font.texture.id);
         vxb::destroytexture(font.texture.id);

@@ -1,6 +1,7 @@
 // Textures: SDL textures in a table keyed by id, drawn tinted and alpha-blended.
 #include "internal.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+constexpr long long MAXPIXELS = 1LL << 28;   // of one texture: 1 GiB of RGBA8
 
 // SDL's software renderer rebuilds a texture's blit mapping, which allocates, whenever the
 // texture is drawn with another kind of modulation than the last time: none (white, opaque),
@@ -71,6 +74,30 @@ SDL_Texture *texturefor(entry &e, Color tint)
 
 bool sane(float v) { return std::fabs(v) < 1e7f; }   // NaN fails too
 
+// SDL's software renderer scales a copy that crosses the edge of the frame into a surface of the
+// whole destination first, and draws nothing when a side of it exceeds 65535: a letter of a huge
+// font would cost gigabytes a frame. Cuts src and dst on one axis down to the whole texels that
+// reach the frame, with one texel more on each side so that linear filtering at the edge still
+// blends with its neighbour. The texels keep their place and size, but SDL truncates the new
+// destination as it did the old one, so pixels may move by a fraction of a texel: only copies
+// larger than the frame are cut. dw is the destination's extent in pixels, sw the source's in
+// texels.
+void cuttoframe(int &sx, int &sw, float &dx, float &dw, int frame)
+{
+    const double perpixel = double(dw) / sw;
+    // Clamped as doubles: far from the frame the texel counts leave the int range.
+    const int first = static_cast<int>(std::clamp(std::floor((0.0 - dx) / perpixel) - 1, 0.0, double(sw)));
+    const int last = static_cast<int>(std::clamp(std::ceil((double(frame) - dx) / perpixel) + 1, 0.0, double(sw)));
+    if (first == 0 && last == sw) return;
+    dx = static_cast<float>(dx + first * perpixel);
+    dw = static_cast<float>((last - first) * perpixel);
+    sx += first;
+    sw = last - first;
+}
+
+constexpr float SDLMAXSIDE = 65535;                  // beyond, SDL scales nothing
+constexpr double MAXSCALEDAREA = double(1 << 26);     // pixels of the surface SDL makes to scale into
+
 // src in texture pixels (a negative width or height mirrors that axis), dst in render pixels,
 // rotated by rotation degrees around origin (relative to dst's corner).
 void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
@@ -90,6 +117,18 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
                static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     if (s.w <= 0 || s.h <= 0) return;
     SDL_FRect d{dst.x - origin.x, dst.y - origin.y, dst.width, dst.height};
+    const bool scaled = s.w != static_cast<int>(d.w) || s.h != static_cast<int>(d.h);   // as SDL tells
+    if (rotation == 0 && flip == SDL_FLIP_NONE) {
+        const int fw = GetRenderWidth(), fh = GetRenderHeight();
+        if (d.x >= fw || d.y >= fh || d.x + d.w <= 0 || d.y + d.h <= 0) return;   // wholly outside
+        const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= fw && d.y + d.h <= fh;
+        if (scaled && !inside && double(d.w) * d.h > std::max(double(fw) * fh, double(1 << 20))) {
+            cuttoframe(s.x, s.w, d.x, d.w, fw);
+            cuttoframe(s.y, s.h, d.y, d.h, fh);
+            if (double(d.w) * d.h > MAXSCALEDAREA) return;   // texels of a thousand pixels and more
+        }
+    }
+    if (scaled && (d.w > SDLMAXSIDE || d.h > SDLMAXSIDE)) return;   // SDL would allocate, then draw nothing
     SDL_Texture *tex = texturefor(*e, tint);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
@@ -130,7 +169,7 @@ namespace vxb {
 unsigned int createtexture(int width, int height, const void *pixels)
 {
     SDL_Renderer *r = renderer();
-    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1LL << 28)) return 0;
+    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > MAXPIXELS) return 0;
     SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!tex) return 0;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -184,6 +223,12 @@ Texture2D LoadTextureFromImage(Image image)
     }
     if (!vxb::windowready()) {
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: no window open");
+        return t;
+    }
+    // Before any conversion, which would allocate for the claimed size.
+    if (static_cast<long long>(image.width) * image.height > MAXPIXELS) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: %i x %i pixels is too large", image.width,
+                 image.height);
         return t;
     }
     std::vector<unsigned char> scratch;

@@ -161,6 +161,17 @@ TEST_F(headless, windowshouldcloseonexitkeyrequestsandnowindow)
     harness::requestclose();
     EXPECT_TRUE(WindowShouldClose());
 
+    // Asked before InitWindow, for a whole main that opens its window itself.
+    for (bool now : {true, false}) {
+        CloseWindow();
+        if (now) harness::requestclose();
+        else harness::closeafter(1);
+        InitWindow(100, 100, "main");
+        EXPECT_EQ(WindowShouldClose(), now);
+        frame();
+        EXPECT_TRUE(WindowShouldClose());
+    }
+
     open(100, 100);
     harness::closeafter(2);
     frame();

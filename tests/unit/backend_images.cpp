@@ -65,6 +65,58 @@ std::string manyframes(int width, int height, int n)
     return head + "\x3b";
 }
 
+// Hand-made GIF pieces for what the encoder does not write: disposal methods, frames over part
+// of the canvas, odd control blocks. The palette is red, blue, green, black.
+std::string screen(int width, int height)
+{
+    std::string g = "GIF89a";
+    for (int v : {width, height}) {
+        g += char(v & 255);
+        g += char(v >> 8);
+    }
+    g += char(0x81);   // a global table of four entries
+    g += std::string("\0\0", 2);
+    g += std::string("\xff\0\0" "\0\0\xff" "\0\xff\0" "\0\0\0", 12);
+    return g;
+}
+
+std::string control(int dispose)
+{
+    std::string c("\x21\xf9\x04", 3);
+    c += char(dispose << 2);
+    return c + std::string("\0\0\0\0", 4);
+}
+
+// A frame of one row at (x, 0) with the given palette indices, at most two so that the 3-bit
+// LZW codes (clear 4, end 5) never widen.
+std::string strip(int x, const std::vector<int> &indices)
+{
+    std::string s = "\x2c";
+    for (int v : {x, 0, int(indices.size()), 1}) {
+        s += char(v & 255);
+        s += char(v >> 8);
+    }
+    s += std::string("\0\x02", 2);
+    unsigned bits = 4, n = 3;
+    for (int i : indices) {
+        bits |= unsigned(i) << n;
+        n += 3;
+    }
+    bits |= 5u << n;
+    n += 3;
+    std::string data;
+    for (; n > 0; n = n > 8 ? n - 8 : 0, bits >>= 8) data += char(bits & 255);
+    return s + char(data.size()) + data + '\0';
+}
+
+// gif with a comment of blocks * 127 bytes after its screen and palette of two entries.
+std::string padded(std::string gif, int blocks)
+{
+    std::string comment = "\x21\xfe";
+    for (int i = 0; i < blocks; i++) comment += '\x7f' + std::string(127, 'x');
+    return gif.insert(13 + 6, comment + '\0');
+}
+
 int warnings(const std::string &out)
 {
     int n = 0;
@@ -166,6 +218,8 @@ TEST_F(headless, agifbeyondthebudgetisrefusedwithoutallocating)
         {"canvas20000.gif", gifwriter::claiming(20000, 20000)},     // 1.6 GB in a hundred bytes
         {"canvas65535.gif", gifwriter::claiming(65535, 65535)},
         {"frames.gif", manyframes(3000, 3000, 300)},                // 10 GB over 300 tiny frames
+        // 2 GiB exactly, in a file large enough for it: more than stb can stack
+        {"exactly2gib.gif", padded(manyframes(1024, 512, 1024), 320)},
     };
     for (const claim &c : claims) {
         SCOPED_TRACE(c.name);
@@ -187,6 +241,47 @@ TEST_F(headless, agifbeyondthebudgetisrefusedwithoutallocating)
         UnloadImage(first);
         EXPECT_LT(peakkb() - before, 200L * 1024) << "KiB of peak memory added";
     }
+
+    // A graphic control block of another length than 4 is skipped by that length alone, so the
+    // bytes after it are frames to the decoder: 41 canvases of 16 MiB in a file of 600 bytes.
+    std::string hidden = screen(2048, 2048) + strip(0, {0}) + std::string("\x21\xf9\x05\0\0\0\0\0", 8);
+    for (int i = 0; i < 40; i++) hidden += strip(0, {1});
+    hidden += "\x3b";
+    long before = peakkb();
+    int n = -1;
+    Image img = LoadImageAnim(writefile("hidden.gif", hidden).c_str(), &n);
+    EXPECT_EQ(img.data, nullptr);
+    EXPECT_EQ(n, 0);
+    UnloadImage(img);
+    EXPECT_LT(peakkb() - before, 200L * 1024) << "KiB of peak memory added";
+}
+
+// Disposal "restore to previous" puts back what the frame covered as it was before the frame;
+// from the third frame on, the decoder left alone would read it from outside its buffer.
+TEST_F(headless, restoretopreviousdisposalstaysinsidetheframes)
+{
+    const Color R{255, 0, 0, 255}, B{0, 0, 255, 255}, G{0, 255, 0, 255};
+    std::string gif = screen(2, 1) + control(1) + strip(0, {0, 0}) + control(3) + strip(1, {1}) + control(3) +
+                      strip(0, {2}) + control(1) + strip(1, {2}) + "\x3b";
+    int n = 0;
+    Image img = LoadImageAnim(writefile("restore.gif", gif).c_str(), &n);
+    ASSERT_NE(img.data, nullptr);
+    ASSERT_EQ(n, 4);
+    ASSERT_EQ(img.width, 2);
+    const Color want[4][2] = {{R, R}, {R, B}, {G, R}, {R, G}};
+    const Color *px = static_cast<const Color *>(img.data);
+    for (int f = 0; f < 4; f++)
+        for (int x = 0; x < 2; x++) EXPECT_EQ(px[2 * f + x], want[f][x]) << "frame " << f << ", x " << x;
+    UnloadImage(img);
+
+    // On a large canvas that read lands in unmapped memory.
+    std::string large = screen(2048, 2048);
+    for (int i = 0; i < 4; i++) large += control(3) + strip(0, {1});
+    img = LoadImageAnim(writefile("restorelarge.gif", large + "\x3b").c_str(), &n);
+    ASSERT_NE(img.data, nullptr);
+    ASSERT_EQ(n, 4);
+    for (int f = 0; f < 4; f++) EXPECT_EQ(static_cast<const Color *>(img.data)[size_t(2048) * 2048 * f], B);
+    UnloadImage(img);
 }
 
 // Files that are no image, or none at all: a zero image, no frames, no texture, no crash.
@@ -315,6 +410,30 @@ TEST_F(headless, texturesaretintedandblended)
         EXPECT_EQ(harness::pixel(x, y), (on ? WHITE : BLACK)) << x << "," << y;
 }
 
+// A texture scaled far beyond the frame and crossing its edges shows the texels that fall on the
+// frame, at the cost of those texels: SDL alone would first scale it whole, here into 1 GiB.
+TEST_F(headless, ascaledtexturebeyondtheframecostsonlyitsvisiblepart)
+{
+    Image img = GenImageColor(64, 64, BLACK);
+    for (int y = 0; y < 64; y++)
+        for (int x = 0; x < 64; x++)
+            static_cast<Color *>(img.data)[y * 64 + x] = Color{static_cast<unsigned char>(x * 4),
+                                                               static_cast<unsigned char>(y * 4), 100, 255};
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    long before = peakkb();
+    ClearBackground(BLACK);
+    DrawTexturePro(t, Rectangle{0, 0, 64, 64}, Rectangle{-8000, -8000, 16000, 16000}, Vector2{}, 0, WHITE);
+    EndDrawing();
+    EXPECT_LT(peakkb() - before, 200L * 1024) << "KiB of peak memory added";
+    // 250 pixels a texel: the frame shows texels 32 and 33 on either axis.
+    for (auto [x, y] : {std::pair{125, 125}, {375, 125}, {125, 375}, {375, 375}})
+        EXPECT_EQ(harness::pixel(x, y), (Color{static_cast<unsigned char>((32 + x / 250) * 4),
+                                               static_cast<unsigned char>((32 + y / 250) * 4), 100, 255}))
+            << x << ", " << y;
+    UnloadTexture(t);
+}
+
 // Bad textures: no texture from bad image data, unknown and unloaded ids are harmless, and ids
 // are never handed out twice, so a texture of a closed window stays dead.
 TEST_F(headless, badtexturesareharmless)
@@ -326,6 +445,7 @@ TEST_F(headless, badtexturesareharmless)
         {px, 2, -2, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8},
         {px, 2, 2, 1, PIXELFORMAT_UNCOMPRESSED_R32G32B32A32},
         {px, 2, 2, 1, 0},
+        {px, 1 << 20, 1 << 20, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE},   // refused before converting
     };
     for (const Image &img : bad) {
         Texture2D t = LoadTextureFromImage(img);

@@ -78,6 +78,28 @@ void writefile(const std::string &path, const std::vector<unsigned char> &bytes)
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// ttf with the outline box of the glyph of cp set to lo..hi font units on both axes.
+std::vector<unsigned char> withbox(std::vector<unsigned char> ttf, int cp, int lo, int hi)
+{
+    stbtt_fontinfo info;
+    if (!stbtt_InitFont(&info, ttf.data(), 0)) return {};
+    const int g = stbtt_FindGlyphIndex(&info, cp);
+    auto be = [&](size_t at, int n) {
+        size_t v = 0;
+        for (int i = 0; i < n; i++) v = v << 8 | ttf[at + size_t(i)];
+        return v;
+    };
+    const size_t loca = size_t(info.loca), glyph = size_t(info.glyf) + (info.indexToLocFormat == 0
+                                                                             ? 2 * be(loca + 2 * size_t(g), 2)
+                                                                             : be(loca + 4 * size_t(g), 4));
+    for (int i = 0; i < 4; i++) {
+        const int v = i < 2 ? lo : hi;
+        ttf[glyph + 2 + 2 * size_t(i)] = static_cast<unsigned char>((v >> 8) & 255);
+        ttf[glyph + 3 + 2 * size_t(i)] = static_cast<unsigned char>(v & 255);
+    }
+    return ttf;
+}
+
 // A font loaded for one test and unloaded after it.
 struct loaded {
     Font font;
@@ -109,10 +131,25 @@ TEST(textwithoutwindow, defaultfontisemptyuntilinitwindowandafterclosewindow)
     ASSERT_TRUE(IsWindowReady());
     EXPECT_TRUE(IsFontValid(GetFontDefault()));
     EXPECT_GT(MeasureText("abc", 20), 0);
+    Font fallback = LoadFont(nullptr);   // the default font, as a failed load gives it
+    const Vector2 size = MeasureTextEx(fallback, "abc", 20, 2);
     CloseWindow();
     EXPECT_EQ(GetFontDefault().texture.id, 0u);
     EXPECT_EQ(GetFontDefault().glyphs, nullptr);
     EXPECT_EQ(MeasureText("abc", 20), 0);
+
+    // A copy of the default font outlives its window: unloading it frees nothing, in this
+    // window or the next, and its tables stay readable.
+    UnloadFont(fallback);
+    InitWindow(100, 100, "text");
+    ASSERT_TRUE(IsWindowReady());
+    UnloadFont(fallback);
+    Vector2 again = MeasureTextEx(fallback, "abc", 20, 2);
+    EXPECT_EQ(again.x, size.x);
+    EXPECT_EQ(again.y, size.y);
+    EXPECT_EQ(MeasureTextEx(GetFontDefault(), "abc", 20, 2).x, size.x);
+    CloseWindow();
+    hx::reset();
 }
 
 TEST_F(headless, defaultfontisdejavusansat32pixelsandsurvivesunloadfont)
@@ -440,6 +477,11 @@ TEST_F(headless, amissingorunreadablefontfilegivesthedefaultfont)
     }
     EXPECT_TRUE(sameglyphtable(LoadFont(nullptr), def));
     EXPECT_TRUE(sameglyphtable(LoadFontEx(DEJAVU, 5000, nullptr, 0), def)); // far too large to rasterise
+    // Every code point once, each a glyph that claims a box of 7700 pixels: an atlas of half a
+    // million rows, refused before its height leaves the int range.
+    writefile(tmppath("text-bigw.ttf"), withbox(ttf, 'W', -9000, 9000));
+    std::vector<int> ws(0x110000, 'W');
+    EXPECT_TRUE(sameglyphtable(LoadFontEx(tmppath("text-bigw.ttf").c_str(), 1024, ws.data(), int(ws.size())), def));
     EXPECT_TRUE(IsFontValid(GetFontDefault()));
     EXPECT_GT(MeasureText("still measured", 20), 0);
 }

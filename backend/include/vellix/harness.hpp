@@ -52,6 +52,7 @@ void reset();                               // every setting above back to its d
 //------------------------------------------------------------------------------------
 // Closing
 //------------------------------------------------------------------------------------
+// Either may come before InitWindow: it then holds for the window opened next.
 void requestclose();                        // WindowShouldClose() returns true from now on
 void closeafter(int frames);                // WindowShouldClose() returns true after that many more EndDrawing calls
 
