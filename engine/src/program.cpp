@@ -19,7 +19,31 @@ namespace vellix {
 
 const std::int64_t CPUCLOCK = calibrate();
 
+void scene::release(scene *s)
+{
+    delete s;
+}
+
 void program::changescene(scene *scn)
+{
+    if (changing) {
+        // Asked from the old scene's exit or the new scene's boot: done when this change is.
+        // A scene queued before and never installed is the program's, so it goes.
+        if (hasqueued && queued != scn && queued != currentscene) delete queued;
+        queued = scn;
+        hasqueued = true;
+        return;
+    }
+    changing = true;
+    replacescene(scn);
+    while (hasqueued) {
+        hasqueued = false;
+        replacescene(queued);
+    }
+    changing = false;
+}
+
+void program::replacescene(scene *scn)
 {
     if (scn == currentscene) {
         if (scn != nullptr) {
@@ -28,9 +52,12 @@ void program::changescene(scene *scn)
         }
         return;
     }
-    if (currentscene != nullptr) {
-        currentscene->exit();
-        delete currentscene;
+    if (scene *old = currentscene) {
+        old->exit();
+        // A pass over the old scene is still running (this call came from one of its nodes): it
+        // stops after that node and deletes the scene on its way out.
+        if (old->passing()) old->state.retired = true;
+        else scene::release(old);
     }
     currentscene = scn;
     if (scn != nullptr) scn->boot();

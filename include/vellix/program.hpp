@@ -63,6 +63,10 @@ public:
 
     // Exits and deletes the current scene (if any), installs scn (taking ownership) and boots it.
     // scn must come from a plain new. Changing to the current scene restarts it: exit, then boot.
+    // Called during a pass over the current scene (from a node or a button's callback), the old
+    // scene is deleted when that pass returns, and the pass stops after the node that called.
+    // Called from inside another change (from the old scene's exit or the new scene's boot), it is
+    // carried out once that change is complete; of several such calls the last one wins.
     void changescene(scene *scn);
 
     program() noexcept : program(false) {}
@@ -94,6 +98,12 @@ public:
         currentframe = now;
         return true;
     }
+
+private:
+    void replacescene(scene *scn);
+    bool changing = false;          // a changescene is under way
+    bool hasqueued = false;         // a changescene was asked for during it ...
+    scene *queued = nullptr;        // ... with this scene
 };
 
 } // namespace vellix

@@ -7,6 +7,11 @@
 // node may change the list from inside a pass: a node appended during a pass joins from the next
 // pass, and after a removal the pass never reads past the list's new end (a node that moved down
 // over a removed one may be skipped for that pass). The passes allocate nothing.
+//
+// A node (or a button's callback) may also call its program's changescene during a pass over the
+// current scene: the change happens at once (the old scene exits, the new one boots), the pass
+// over the old scene stops after that node (a drawing pass still ends its frame), and the old
+// scene is deleted when its last running pass returns.
 
 #ifndef VELLIX_SCENES_SCENE_HPP
 #define VELLIX_SCENES_SCENE_HPP
@@ -19,6 +24,8 @@
 #include <vector>
 
 namespace vellix {
+
+class program;
 
 struct scene {
     std::vector<::vellix::nodes::node *> nodes;   // in boot, tick, draw and exit order; not owned
@@ -34,8 +41,9 @@ struct scene {
     virtual void boot()
     {
         murmel::echo("initializing scene");
+        const pass guard(*this);
         const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size(); i++) {
+        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) {
             murmel::echo("initializing object of ID: %i", static_cast<int>(i));
             nodes[i]->boot();
         }
@@ -47,26 +55,59 @@ struct scene {
     {
         ClearBackground(BLANK);
         BeginDrawing();
+        const pass guard(*this);
         const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size(); i++) nodes[i]->draw();
+        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) nodes[i]->draw();
         EndDrawing();
     }
 
     virtual void tick()
     {
+        const pass guard(*this);
         const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size(); i++) nodes[i]->tick();
+        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) nodes[i]->tick();
     }
 
     virtual void exit()
     {
+        const pass guard(*this);
         const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size(); i++) nodes[i]->exit();
+        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) nodes[i]->exit();
     }
 
     // Virtual, since a program deletes its scenes through scene*; declared last, so that the four
     // passes keep the first slots of the virtual table, in the order boot, draw, tick, exit.
     virtual ~scene() = default;
+
+    bool passing() const noexcept { return state.running > 0; }   // a pass over the nodes is under way
+
+private:
+    friend class program;
+
+    // Passes under way, and whether changescene replaced this scene during one of them. Not
+    // copied: a copy of a scene has no pass running over it.
+    struct passstate {
+        int running = 0;
+        bool retired = false;   // exited and replaced: passes stop, the last one to end deletes it
+        passstate() = default;
+        passstate(const passstate &) noexcept {}
+        passstate &operator=(const passstate &) noexcept { return *this; }
+    } state;
+
+    static void release(scene *s);   // deletes a retired scene (out of line: it is rare)
+
+    // Counts one pass; the last pass over a retired scene deletes it on the way out. Nothing
+    // touches the scene after that: the guard is the last object of each pass to go.
+    struct pass {
+        scene &s;
+        explicit pass(scene &sc) noexcept : s(sc) { s.state.running++; }
+        ~pass()
+        {
+            if (--s.state.running == 0 && s.state.retired) release(&s);
+        }
+        pass(const pass &) = delete;
+        pass &operator=(const pass &) = delete;
+    };
 };
 
 } // namespace vellix
