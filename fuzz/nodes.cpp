@@ -1,0 +1,449 @@
+// Fuzz target: every node class built from hostile floats, ints and strings, in one scene that
+// button callbacks and mutator nodes rearrange while it runs, driven by a stream of input events
+// and frames on the headless backend. The byte language is in script.hpp.
+//
+// Besides the sanitizers, two invariants of the text input nodes are checked: typing appends
+// only the characters 32 to 125 (and a line feed on Enter in a field), and cpos counts them.
+#include "script.hpp"
+#include "gifwriter.hpp"
+
+#include <raylib.h>
+#include <murmel/term.hpp>
+#include <vellix/harness.hpp>
+#include <vellix/scenes/node2d.hpp>
+#include <vellix/scenes/scene.hpp>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+murmel::ErrorLevel murmel::level(6);
+
+namespace {
+
+namespace hx = vellix::harness;
+namespace twod = vellix::nodes::twod;
+using vellix::nodes::node;
+using namespace vxfuzz;
+
+constexpr int WIDTH = 160;
+constexpr int HEIGHT = 120;
+constexpr std::size_t MAXNODES = 12;     // built from the script
+constexpr std::size_t MAXLIST = 64;      // the scene's list, however callbacks grow it
+constexpr int MAXOPS = 400;
+constexpr int MAXPASSES = 32;
+
+vellix::theme glyphtheme;                // the default theme with raylib's default font set
+vellix::theme loadedtheme;               // with a font loaded from a file at a small size
+Texture2D small{}, single{};
+Texture2D bogus{987654, 10, 10, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};   // no texture has this id
+Texture2D claims{0, INT_MAX, INT_MAX, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+char gifpath[64];                        // a two-frame GIF in memory
+
+Texture2D *texture(reader &r)
+{
+    switch (r.byte() % 5) {
+    case 1: return &small;
+    case 2: return &single;
+    case 3: return &bogus;
+    case 4: return &claims;
+    default: return nullptr;
+    }
+}
+
+vellix::theme *theme(reader &r)
+{
+    switch (r.byte() % 3) {
+    case 1: return &glyphtheme;
+    case 2: return &loadedtheme;
+    default: return vellix::DEFAULT;
+    }
+}
+
+Color colour(reader &r) { return Color{r.byte(), r.byte(), r.byte(), r.byte()}; }
+
+// Font sizes whose glyphs come out larger than the window but below the backend's sanity bound
+// make its software renderer allocate a surface of the whole glyph (gigabytes at a size of
+// 10^5). Reported against the backend's texture drawing; such sizes are drawn at 256 here, so
+// that the search goes on past them. NaN, infinities and the sizes beyond the bound stay.
+float drawable(float fs) { return std::fabs(fs) > 256.0f && std::fabs(fs) < 1e8f ? std::copysign(256.0f, fs) : fs; }
+int drawable(int fs) { return fs > 256 && fs < 100000000 ? 256 : fs; }
+
+struct run;
+
+// What a callback or a mutator does, with its parameters read when the node is built.
+struct deed {
+    action what = NOTHING;
+    std::size_t which = 0;   // pool index for APPEND and PREPEND, list positions for SWAP
+    std::size_t other = 0;
+    float x = 0, y = 0;
+    std::string words;
+
+    void read(reader &r)
+    {
+        what = static_cast<action>(r.byte() % ACTIONS);
+        switch (what) {
+        case APPEND:
+        case PREPEND:
+        case SWAP: which = r.byte(); other = r.byte(); break;
+        case MOVESELF: x = r.flt(); y = r.flt(); break;
+        case RETEXT: which = r.byte(); words = r.str(); break;
+        default: break;
+        }
+    }
+    void perform(run &on, node *self) const;
+};
+
+// A node that does its deed on the passes its mask names (bit 0 boot, 1 tick, 2 draw, 3 exit).
+struct mutator : twod::colored {
+    run *on = nullptr;
+    deed d;
+    std::uint8_t mask = 0;
+    void boot() override { if (mask & 1) d.perform(*on, this); }
+    void tick() override { if (mask & 2) d.perform(*on, this); }
+    void draw() override
+    {
+        colored::draw();
+        if (mask & 4) d.perform(*on, this);
+    }
+    void exit() override { if (mask & 8) d.perform(*on, this); }
+};
+
+// The pool's nodes: final, so that the owner destroys each by its own class, which is also the
+// most derived one (the lattice's virtual bases are then built by default, as in an application's
+// own subclass, and the constructor bodies must still leave pos and size as given).
+template <class T> struct owned final : T {
+    using T::T;
+};
+
+struct entry {
+    node *n = nullptr;
+    kind k = COLORED;
+    bool typedinto = true;   // content came only from typing (the invariants hold)
+};
+
+struct run {
+    vellix::scene s;
+    std::vector<std::shared_ptr<void>> owners;   // the right destructor for each, whatever the class
+    std::vector<entry> pool;
+
+    template <class T, class... A> T *make(kind k, A &&...args)
+    {
+        auto p = std::make_shared<owned<T>>(std::forward<A>(args)...);
+        owners.push_back(p);
+        pool.push_back(entry{p.get(), k, k == TEXTINPUT || k == TEXTINPUTFIELD});
+        return p.get();
+    }
+
+    void build(reader &r)
+    {
+        const kind k = static_cast<kind>(r.byte() % KINDS);
+        float x = 0, y = 0, w = 0, h = 0;
+        auto geometry = [&] { x = r.flt(); y = r.flt(); w = r.flt(); h = r.flt(); };
+        switch (k) {
+        case COLORED: {
+            Color c = colour(r);
+            geometry();
+            make<twod::colored>(k, c, x, y, w, h);
+            break;
+        }
+        case TEXTURED: {
+            Texture2D *t = texture(r);
+            geometry();
+            make<twod::textured>(k, t, x, y, w, h);
+            break;
+        }
+        case TINTED: {
+            Texture2D *t = texture(r);
+            Color c = colour(r);
+            geometry();
+            make<twod::tinted>(k, t, c, x, y, w, h);
+            break;
+        }
+        case TEXT:
+        case TEXTFIELD: {
+            Texture2D *t = texture(r);
+            vellix::theme *th = theme(r);
+            geometry();
+            float fs = drawable(r.flt());
+            std::string content = r.str();
+            if (k == TEXT) make<twod::text>(k, t, th, x, y, w, h, fs, content);
+            else make<twod::textfield>(k, t, th, x, y, w, h, fs, content);
+            break;
+        }
+        case BUTTON:
+        case LABELEDBUTTON: {
+            std::string label = k == LABELEDBUTTON ? r.str() : std::string();
+            Texture2D *t = texture(r);
+            vellix::theme *th = theme(r);
+            geometry();
+            bool toggle = r.byte() & 1;
+            int fs = k == LABELEDBUTTON ? drawable(r.integer()) : 0;
+            auto d = std::make_shared<deed>();
+            d->read(r);
+            twod::button *b;
+            if (k == BUTTON) b = make<twod::button>(k, t, th, x, y, w, h, nullptr, toggle);
+            else b = make<twod::labeledbutton>(k, label, t, th, x, y, w, h, nullptr, fs);
+            // The callback holds the deed, not the node: the pool outlives every call.
+            b->func = [this, d, b] { d->perform(*this, b); };
+            break;
+        }
+        case SLIDER: {
+            Texture2D *t = texture(r);
+            Color c = colour(r);
+            geometry();
+            float lo = r.flt(), hi = r.flt(), v = r.flt();
+            make<twod::slider>(k, t, c, x, y, w, h, lo, hi, v);
+            break;
+        }
+        case TEXTINPUT:
+        case TEXTINPUTFIELD: {
+            Texture2D *t = texture(r);
+            vellix::theme *th = theme(r);
+            geometry();
+            float fs = drawable(r.flt());
+            if (k == TEXTINPUT) make<twod::textinput>(k, t, th, x, y, w, h, fs);
+            else make<twod::textinputfield>(k, t, th, x, y, w, h, fs);
+            break;
+        }
+        case ANIMATED: {
+            geometry();
+            int delay = r.integer();
+            make<twod::animated>(k, r.byte() & 1 ? gifpath : "", Vector2{x, y}, Vector2{w, h}, delay);
+            break;
+        }
+        case MUTATOR:
+        default: {
+            auto *m = make<mutator>(MUTATOR);
+            m->on = this;
+            m->c = colour(r);
+            geometry();
+            m->pos = {x, y};
+            m->size = {w, h};
+            m->mask = r.byte();
+            m->d.read(r);
+            break;
+        }
+        }
+        // Whichever class is the most derived, a full constructor leaves pos and size as given.
+        auto *rc = dynamic_cast<twod::rect *>(pool.back().n);
+        const float given[] = {x, y, w, h};
+        if (!rc || std::memcmp(&rc->pos, given, 8) != 0 || std::memcmp(&rc->size, given + 2, 8) != 0)
+            __builtin_trap();
+        s.nodes.push_back(pool.back().n);
+    }
+
+    entry *pick(reader &r) { return pool.empty() ? nullptr : &pool[r.byte() % pool.size()]; }
+
+    void setfloat(reader &r)
+    {
+        entry *e = pick(r);
+        std::uint8_t field = r.byte();
+        float v = r.flt();
+        if (!e) return;
+        if (auto *sl = dynamic_cast<twod::slider *>(e->n); sl && (field & 8)) {
+            float *f[] = {&sl->val, &sl->minv, &sl->maxv};
+            *f[(field & 7) % 3] = v;
+        } else if (auto *t = dynamic_cast<twod::text *>(e->n); t && (field & 8)) {
+            t->fs = drawable(v);
+        } else if (auto *lb = dynamic_cast<twod::labeledbutton *>(e->n); lb && (field & 8)) {
+            lb->fs = drawable(r.integer());
+        } else if (auto *an = dynamic_cast<twod::animated *>(e->n); an && (field & 8)) {
+            an->framedelay = r.integer();
+        } else if (auto *rc = dynamic_cast<twod::rect *>(e->n)) {
+            float *f[] = {&rc->pos.x, &rc->pos.y, &rc->size.x, &rc->size.y};
+            *f[(field & 7) % 4] = v;
+        }
+    }
+
+    void setstring(reader &r)
+    {
+        entry *e = pick(r);
+        std::string v = r.str();
+        if (!e) return;
+        if (auto *t = dynamic_cast<twod::text *>(e->n)) {
+            t->content = v;
+            e->typedinto = false;
+        } else if (auto *lb = dynamic_cast<twod::labeledbutton *>(e->n)) {
+            lb->label = v;
+        }
+    }
+
+    // Typed content holds printable ASCII up to '}', line feeds only in a field, and cpos counts it.
+    void checkinputs() const
+    {
+        for (const entry &e : pool) {
+            if (!e.typedinto) continue;
+            const std::string *content = nullptr;
+            int cpos = 0;
+            bool feeds = e.k == TEXTINPUTFIELD;
+            if (auto *t = dynamic_cast<twod::textinput *>(e.n)) {
+                content = &t->content;
+                cpos = t->cpos;
+            } else if (auto *f = dynamic_cast<twod::textinputfield *>(e.n)) {
+                content = &f->content;
+                cpos = f->cpos;
+            } else {
+                continue;
+            }
+            if (cpos != static_cast<int>(content->size())) __builtin_trap();
+            for (char ch : *content) {
+                const bool printable = ch >= 32 && ch <= 125;
+                if (!printable && !(feeds && ch == '\n')) __builtin_trap();
+            }
+        }
+    }
+};
+
+void deed::perform(run &on, node *self) const
+{
+    auto &list = on.s.nodes;
+    switch (what) {
+    case NOTHING: break;
+    case FLIP:
+        if (auto *b = dynamic_cast<twod::button *>(self)) b->boolean = !b->boolean;
+        break;
+    case APPEND:
+        if (list.size() < MAXLIST && !on.pool.empty()) list.push_back(on.pool[which % on.pool.size()].n);
+        break;
+    case PREPEND:
+        if (list.size() < MAXLIST && !on.pool.empty()) list.insert(list.begin(), on.pool[which % on.pool.size()].n);
+        break;
+    case POPBACK:
+        if (!list.empty()) list.pop_back();
+        break;
+    case ERASESELF:
+        if (auto it = std::find(list.begin(), list.end(), self); it != list.end()) list.erase(it);
+        break;
+    case CLEAR: list.clear(); break;
+    case SWAP:
+        if (!list.empty()) std::swap(list[which % list.size()], list[other % list.size()]);
+        break;
+    case MOVESELF:
+        if (auto *rc = dynamic_cast<twod::rect *>(self)) rc->pos = {x, y};
+        break;
+    case RETEXT:
+        if (on.pool.empty()) break;
+        if (entry &e = on.pool[which % on.pool.size()]; auto *t = dynamic_cast<twod::text *>(e.n)) {
+            t->content = words;
+            e.typedinto = false;
+        } else if (auto *lb = dynamic_cast<twod::labeledbutton *>(e.n)) {
+            lb->label = words;
+        }
+        break;
+    case ACTIONS: break;
+    }
+}
+
+const int BUTTONS[] = {MOUSE_BUTTON_LEFT, MOUSE_BUTTON_LEFT, MOUSE_BUTTON_LEFT, MOUSE_BUTTON_RIGHT,
+                       MOUSE_BUTTON_MIDDLE, -1, 7, 8, 1000, INT_MIN};
+const int KEYS[] = {KEY_BACKSPACE, KEY_BACKSPACE, KEY_ENTER, KEY_ENTER, KEY_A, KEY_SPACE, KEY_ESCAPE,
+                    KEY_NULL, -1, 511, 512, INT_MAX, INT_MIN};
+constexpr std::size_t NKEYS = sizeof KEYS / sizeof KEYS[0];
+const int CHARS[] = {0, -1, 31, 32, 125, 126, 127, 0xe9, 0xd800, 0x10ffff, 0x110000, INT_MAX, INT_MIN};
+
+template <class T, std::size_t N> T choose(reader &r, const T (&table)[N]) { return table[r.byte() % N]; }
+
+// Every key and button up, nothing queued: each input starts from the same state.
+void quietinput()
+{
+    for (int k = 1; k < 512; k++) hx::releasekey(k);
+    for (int b = 0; b < 8; b++) hx::releasebutton(b);
+    hx::movemouse(0, 0);
+    hx::poll();
+    hx::poll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    SetTraceLogLevel(LOG_NONE);
+    hx::setheadless(true);
+    InitWindow(WIDTH, HEIGHT, "fuzz");
+    if (!IsWindowReady()) {
+        std::fprintf(stderr, "fuzz: no headless window\n");
+        std::abort();
+    }
+    glyphtheme = DEFAULTTHEMECODE;
+    glyphtheme.font = GetFontDefault();
+    loadedtheme = DEFAULTTHEMECODE;
+    loadedtheme.font = LoadFontEx(VXFUZZ_FONT, 13, nullptr, 0);
+
+    Image img = GenImageColor(4, 4, Color{200, 100, 50, 255});
+    small = LoadTextureFromImage(img);
+    UnloadImage(img);
+    img = GenImageColor(1, 1, Color{10, 200, 50, 128});
+    single = LoadTextureFromImage(img);
+    UnloadImage(img);
+
+    // Two 2x2 frames, red then green, in memory: the file name reaches the same loader.
+    const std::string gif = gifwriter::encode(2, 2, {gifwriter::solid(2, 2, RED), gifwriter::solid(2, 2, GREEN)});
+    int fd = memfd_create("vxfuzz-nodes.gif", 0);
+    if (fd < 0 || write(fd, gif.data(), gif.size()) != static_cast<ssize_t>(gif.size())) std::abort();
+    std::snprintf(gifpath, sizeof gifpath, "/proc/self/fd/%d", fd);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    reader r(data, size);
+    murmel::level.value = r.byte() % 8 - 1;
+    quietinput();
+
+    auto on = std::make_unique<run>();
+    const std::size_t count = 1 + r.byte() % MAXNODES;
+    for (std::size_t i = 0; i < count && !r.done(); i++) on->build(r);
+    on->s.boot();
+
+    int passes = 0;
+    for (int ops = 0; ops < MAXOPS && passes < MAXPASSES && !r.done(); ops++) {
+        switch (static_cast<op>(r.byte() % OPS)) {
+        case MOVE: { float x = r.flt(), y = r.flt(); hx::movemouse(x, y); break; }
+        case MOVEINSIDE: { float x = r.byte() * (WIDTH / 256.0f), y = r.byte() * (HEIGHT / 256.0f); hx::movemouse(x, y); break; }
+        case PRESS: hx::pressbutton(choose(r, BUTTONS)); break;
+        case RELEASE: hx::releasebutton(choose(r, BUTTONS)); break;
+        case PRESSKEY: {
+            std::uint8_t b = r.byte();
+            hx::presskey(b & 0x80 ? r.i32() : KEYS[b % NKEYS]);
+            break;
+        }
+        case RELEASEKEY: hx::releasekey(KEYS[r.byte() % NKEYS]); break;
+        case TYPECHAR: {
+            std::uint8_t b = r.byte();
+            hx::typechar(b & 0x80 ? choose(r, CHARS) : b);
+            break;
+        }
+        case TYPETEXT: { std::string t = r.str(); hx::typetext(t.c_str()); break; }
+        case PASS: {
+            int n = 1 + r.byte() % 3;
+            for (int i = 0; i < n; i++) { on->s.tick(); on->s.draw(); }
+            passes += n;
+            break;
+        }
+        case DRAWONLY: on->s.draw(); passes++; break;
+        case TICKONLY: on->s.tick(); break;
+        case POLL: hx::poll(); break;
+        case SETFLOAT: on->setfloat(r); break;
+        case SETSTRING: on->setstring(r); break;
+        case REBOOT: on->s.boot(); break;
+        case EXITSCENE: on->s.exit(); break;
+        case OPS: break;
+        }
+        on->checkinputs();
+    }
+    on->s.draw();
+    on->s.exit();
+    // Nodes that callbacks took off the list never saw the scene's exit; an animated image
+    // releases its frames only there.
+    for (const entry &e : on->pool)
+        if (e.k == ANIMATED) e.n->exit();
+    on.reset();
+    murmel::level.value = 6;
+    return 0;
+}

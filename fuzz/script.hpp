@@ -1,0 +1,116 @@
+// The byte language of the nodes fuzz target: a scene of nodes built from hostile values, then a
+// stream of input events and frames. The seed generator writes it with the same constants.
+//
+// Everything is read from the front. A reader that runs dry returns zeros and says so, and the
+// target stops there, so every byte string is a valid script.
+#ifndef VELLIX_FUZZ_SCRIPT_HPP
+#define VELLIX_FUZZ_SCRIPT_HPP
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace vxfuzz {
+
+// Node classes, in the order of the kind byte (taken modulo KINDS).
+enum kind : std::uint8_t {
+    COLORED, TEXTURED, TINTED, TEXT, TEXTFIELD, BUTTON, LABELEDBUTTON, SLIDER, TEXTINPUT,
+    TEXTINPUTFIELD, ANIMATED, MUTATOR, KINDS
+};
+
+// What a button callback or a mutator node does to the running scene (modulo ACTIONS).
+enum action : std::uint8_t {
+    NOTHING, FLIP, APPEND, POPBACK, ERASESELF, CLEAR, PREPEND, MOVESELF, RETEXT, SWAP, ACTIONS
+};
+
+// Operations of the event stream (modulo OPS).
+enum op : std::uint8_t {
+    MOVE, MOVEINSIDE, PRESS, RELEASE, PRESSKEY, RELEASEKEY, TYPECHAR, TYPETEXT, PASS, DRAWONLY,
+    TICKONLY, POLL, SETFLOAT, SETSTRING, REBOOT, EXITSCENE, OPS
+};
+
+// Float encodings: the tag byte (modulo FLOATKINDS) says how the value follows.
+enum floatkind : std::uint8_t { TABLE, RAWBITS, SMALLINT, PIXEL, FLOATKINDS };
+
+// Values that break arithmetic that trusts its input.
+inline const float HOSTILE[] = {
+    0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 20.0f, 99.9f, -3.9f,
+    1e7f, -1e7f, 1e10f, -1e10f, 2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f,
+    FLT_MAX, -FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
+    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+    std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
+};
+constexpr std::size_t NHOSTILE = sizeof HOSTILE / sizeof HOSTILE[0];
+
+inline const int HOSTILEINT[] = {0, 1, -1, 2, 6, 20, 1000, -1000, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+constexpr std::size_t NHOSTILEINT = sizeof HOSTILEINT / sizeof HOSTILEINT[0];
+
+// A string byte of LONGSTRING announces a long one: a 16-bit count and a pattern to repeat.
+constexpr std::uint8_t LONGSTRING = 255;
+constexpr std::size_t MAXLONG = 1u << 12;   // longer ones are the unit tests' to draw
+
+class reader {
+    const std::uint8_t *p;
+    std::size_t n, at = 0;
+    bool dry = false;
+
+public:
+    reader(const std::uint8_t *data, std::size_t size) : p(data), n(size) {}
+
+    bool done() const { return dry || at >= n; }
+
+    std::uint8_t byte()
+    {
+        if (at >= n) {
+            dry = true;
+            return 0;
+        }
+        return p[at++];
+    }
+    std::uint16_t u16() { std::uint16_t v = byte(); return static_cast<std::uint16_t>(v | byte() << 8); }
+    std::uint32_t u32() { std::uint32_t v = u16(); return v | std::uint32_t(u16()) << 16; }
+    std::int32_t i32() { std::uint32_t v = u32(); std::int32_t r; std::memcpy(&r, &v, 4); return r; }
+
+    float flt()
+    {
+        switch (byte() % FLOATKINDS) {
+        case TABLE: return HOSTILE[byte() % NHOSTILE];
+        case RAWBITS: { std::uint32_t b = u32(); float f; std::memcpy(&f, &b, 4); return f; }
+        case SMALLINT: return static_cast<float>(static_cast<std::int8_t>(byte()));
+        default: return static_cast<float>(byte()) * 2.0f;   // inside a small window, mostly
+        }
+    }
+
+    int integer()
+    {
+        std::uint8_t tag = byte();
+        if (tag & 0x80) return i32();
+        return HOSTILEINT[tag % NHOSTILEINT];
+    }
+
+    std::string str()
+    {
+        std::uint8_t len = byte();
+        std::string s;
+        if (len != LONGSTRING) {
+            for (std::uint8_t i = 0; i < len && !done(); i++) s.push_back(static_cast<char>(byte()));
+            return s;
+        }
+        std::size_t count = u16() % MAXLONG + 1u;
+        std::uint8_t plen = static_cast<std::uint8_t>(byte() % 8 + 1);
+        char pattern[8];
+        for (std::uint8_t i = 0; i < plen; i++) pattern[i] = static_cast<char>(byte());
+        s.reserve(count);
+        for (std::size_t i = 0; i < count; i++) s.push_back(pattern[i % plen]);
+        return s;
+    }
+};
+
+} // namespace vxfuzz
+
+#endif

@@ -1,0 +1,388 @@
+// Writes the seed corpora of the fuzz targets:
+//
+//   seeds OUTDIR      OUTDIR/gif: valid, damaged and foreign image files for the gif target
+//                     OUTDIR/nodes: scripts (script.hpp) that build every node class and use it
+//
+// The plain GIFs come from the test suite's writer, whose LZW stream is literal codes only. The
+// rest come from a small encoder here with real LZW (growing code widths, a full table, clears),
+// interlacing, frames smaller than the canvas, disposal methods and extensions, so that the
+// fuzzer starts inside the decoder's harder paths rather than having to find them.
+#include "gifwriter.hpp"
+#include "script.hpp"
+
+#include <raylib.h>
+#include <stb/stb_image_write.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace vxfuzz;
+
+std::string outdir;
+int written = 0;
+
+void put(const std::string &dir, const std::string &name, const std::string &bytes)
+{
+    const std::string path = outdir + "/" + dir + "/" + name;
+    if (!gifwriter::save(path, bytes)) {
+        std::fprintf(stderr, "seeds: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    written++;
+}
+
+//------------------------------------------------------------------------------------
+// GIFs with real LZW
+//------------------------------------------------------------------------------------
+void put16(std::string &out, int v)
+{
+    out += char(v & 0xff);
+    out += char((v >> 8) & 0xff);
+}
+
+struct bits {
+    std::string bytes;
+    std::uint32_t acc = 0;
+    int n = 0;
+    void code(int c, int width)
+    {
+        acc |= std::uint32_t(c) << n;
+        n += width;
+        for (; n >= 8; n -= 8, acc >>= 8) bytes += char(acc & 0xff);
+    }
+    void blocks(std::string &out)
+    {
+        if (n > 0) bytes += char(acc & 0xff);
+        for (std::size_t at = 0; at < bytes.size(); at += 255) {
+            std::size_t len = std::min<std::size_t>(255, bytes.size() - at);
+            out += char(len);
+            out.append(bytes, at, len);
+        }
+        out += '\0';
+    }
+};
+
+// The GIF flavour of LZW: a code grows a bit once the table passes a power of two; a full table
+// of 4096 entries is cleared.
+void lzw(std::string &out, const std::vector<std::uint8_t> &px, int mincode)
+{
+    const int clear = 1 << mincode, end = clear + 1;
+    int next = end + 1, width = mincode + 1;
+    std::map<std::pair<int, int>, int> table;
+    bits b;
+    out += char(mincode);
+    b.code(clear, width);
+    int prefix = -1;
+    for (std::uint8_t p : px) {
+        if (prefix < 0) { prefix = p; continue; }
+        if (auto it = table.find({prefix, p}); it != table.end()) { prefix = it->second; continue; }
+        b.code(prefix, width);
+        if (next < 4096) {
+            table[{prefix, p}] = next++;
+            if (next > (1 << width) && width < 12) width++;
+        } else {
+            b.code(clear, width);
+            table.clear();
+            next = end + 1;
+            width = mincode + 1;
+        }
+        prefix = p;
+    }
+    if (prefix >= 0) b.code(prefix, width);
+    b.code(end, width);
+    b.blocks(out);
+}
+
+struct gframe {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<std::uint8_t> px;   // palette indices, row by row
+    int disposal = 0;               // 0..3
+    int transparent = -1;           // index, or -1
+    int delay = 5;
+    bool interlaced = false;
+    int localbits = 0;              // a local table of 2^localbits entries, 0: none
+};
+
+std::string gif(int w, int h, int globalbits, const std::vector<gframe> &frames, bool extensions)
+{
+    std::string out = "GIF89a";
+    put16(out, w);
+    put16(out, h);
+    out += char(globalbits ? 0x80 | 0x70 | (globalbits - 1) : 0x70);
+    out += char(1);
+    out += '\0';
+    for (int i = 0; i < (globalbits ? 1 << globalbits : 0); i++) {
+        out += char(i * 37);
+        out += char(255 - i * 11);
+        out += char(i * 73);
+    }
+    if (extensions) {
+        out += "\x21\xff\x0bNETSCAPE2.0\x03\x01";
+        out += std::string("\0\0\0", 3);
+        out += "\x21\xfe\x07vellix!";
+        out += '\0';
+    }
+    for (const gframe &f : frames) {
+        out += "\x21\xf9\x04";
+        out += char(f.disposal << 2 | (f.transparent >= 0 ? 1 : 0));
+        put16(out, f.delay);
+        out += char(f.transparent >= 0 ? f.transparent : 0);
+        out += '\0';
+        out += char(0x2c);
+        put16(out, f.x);
+        put16(out, f.y);
+        put16(out, f.w);
+        put16(out, f.h);
+        out += char((f.localbits ? 0x80 | (f.localbits - 1) : 0) | (f.interlaced ? 0x40 : 0));
+        for (int i = 0; i < (f.localbits ? 1 << f.localbits : 0); i++) {
+            out += char(255 - i * 29);
+            out += char(i * 53);
+            out += char(i * 7);
+        }
+        std::vector<std::uint8_t> order;
+        if (f.interlaced) {
+            const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; pass++)
+                for (int y = start[pass]; y < f.h; y += step[pass])
+                    order.insert(order.end(), f.px.begin() + y * f.w, f.px.begin() + (y + 1) * f.w);
+        } else {
+            order = f.px;
+        }
+        const int bitsneeded = std::max(f.localbits ? f.localbits : globalbits, 2);
+        lzw(out, order, bitsneeded);
+    }
+    out += char(0x3b);
+    return out;
+}
+
+gframe pattern(int x, int y, int w, int h, int colours, int seed)
+{
+    gframe f;
+    f.x = x;
+    f.y = y;
+    f.w = w;
+    f.h = h;
+    for (int j = 0; j < h; j++)
+        for (int i = 0; i < w; i++) f.px.push_back(std::uint8_t(((i / 3) ^ (j / 2)) * 7 + seed) % colours);
+    return f;
+}
+
+void gifs()
+{
+    using gifwriter::solid;
+    const Color R{220, 40, 40, 255}, G{40, 220, 40, 255}, B{40, 40, 220, 255}, T{0, 0, 0, 0};
+
+    // From the test suite's writer.
+    put("gif", "one-pixel.gif", gifwriter::encode(1, 1, {solid(1, 1, R)}));
+    put("gif", "three-global.gif", gifwriter::encode(8, 8, {solid(8, 8, R), solid(8, 8, G), solid(8, 8, B)}));
+    put("gif", "three-local.gif",
+        gifwriter::encode(8, 8, {solid(8, 8, R), solid(8, 8, G), solid(8, 8, B)}, gifwriter::palettes::local));
+    gifwriter::frame holes = solid(5, 3, R);
+    for (std::size_t i = 0; i < holes.pixels.size(); i += 2) holes.pixels[i] = T;
+    put("gif", "transparent.gif", gifwriter::encode(5, 3, {holes, solid(5, 3, G)}));
+    std::vector<gifwriter::frame> many;
+    for (int i = 0; i < 20; i++) many.push_back(solid(6, 4, Color{std::uint8_t(i * 12), 90, 200, 255}, i));
+    put("gif", "twenty-frames.gif", gifwriter::encode(6, 4, many));
+    put("gif", "claims-huge.gif", gifwriter::claiming(65535, 65535));
+    put("gif", "claims-modest.gif", gifwriter::claiming(300, 200));
+    std::string three = gifwriter::encode(8, 8, {solid(8, 8, R), solid(8, 8, G), solid(8, 8, B)});
+    put("gif", "cut-in-second-frame.gif", three.substr(0, three.size() * 5 / 8));
+    put("gif", "no-trailer.gif", three.substr(0, three.size() - 1));
+
+    // Real LZW and the features the plain writer leaves out.
+    put("gif", "lzw-still.gif", gif(24, 16, 3, {pattern(0, 0, 24, 16, 8, 0)}, false));
+    put("gif", "lzw-pattern.gif", gif(96, 64, 8, {pattern(0, 0, 96, 64, 256, 3)}, false));
+    gframe noise = pattern(0, 0, 80, 60, 256, 0);
+    std::uint32_t lcg = 12345;
+    for (std::uint8_t &p : noise.px) p = std::uint8_t((lcg = lcg * 1103515245u + 12345u) >> 24);
+    put("gif", "lzw-full-table.gif", gif(80, 60, 8, {noise}, false));   // the table fills and clears
+    gframe inter = pattern(0, 0, 13, 11, 4, 1);
+    inter.interlaced = true;
+    put("gif", "interlaced.gif", gif(13, 11, 2, {inter}, true));
+    gframe a = pattern(0, 0, 16, 12, 4, 0), b = pattern(4, 3, 8, 6, 4, 2), c = pattern(10, 8, 6, 4, 16, 5);
+    b.disposal = 2;
+    b.transparent = 1;
+    c.disposal = 3;
+    c.localbits = 4;
+    c.transparent = 0;
+    put("gif", "subframes-disposal.gif", gif(16, 12, 2, {a, b, c}, true));
+    gframe lonely = pattern(0, 0, 7, 5, 4, 0);
+    lonely.localbits = 2;
+    put("gif", "local-only.gif", gif(7, 5, 0, {lonely, lonely}, false));
+    put("gif", "gif87a.gif", [&] {
+        std::string s = gif(6, 6, 1, {pattern(0, 0, 6, 6, 2, 0)}, false);
+        s[4] = '7';
+        return s;
+    }());
+    put("gif", "empty", "");
+    put("gif", "magic-only", "GIF8");
+
+    // Other formats that the loader hands to the still-image decoder.
+    std::vector<unsigned char> rgba;
+    for (int i = 0; i < 6 * 5; i++) {
+        rgba.push_back(std::uint8_t(i * 8));
+        rgba.push_back(std::uint8_t(255 - i * 8));
+        rgba.push_back(std::uint8_t(i * 3));
+        rgba.push_back(std::uint8_t(i % 2 ? 255 : 90));
+    }
+    auto writer = [](void *ctx, void *data, int size) {
+        static_cast<std::string *>(ctx)->append(static_cast<const char *>(data), std::size_t(size));
+    };
+    std::string png, bmp, tga, jpg;
+    stbi_write_png_to_func(writer, &png, 6, 5, 4, rgba.data(), 6 * 4);
+    stbi_write_bmp_to_func(writer, &bmp, 6, 5, 4, rgba.data());
+    stbi_write_tga_to_func(writer, &tga, 6, 5, 4, rgba.data());
+    stbi_write_jpg_to_func(writer, &jpg, 6, 5, 3, rgba.data(), 80);
+    put("gif", "still.png", png);
+    put("gif", "still.bmp", bmp);
+    put("gif", "still.tga", tga);
+    put("gif", "still.jpg", jpg);
+    put("gif", "still.ppm", std::string("P6\n2 2\n255\n") + std::string("\xff\0\0\0\xff\0\0\0\xff\xff\xff\xff", 12));
+    put("gif", "still.pgm", std::string("P5 3 1 255 ") + "\x10\x80\xf0");
+    put("gif", "still.hdr", std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 2\n") +
+                                std::string("\x80\x40\x20\x81\x10\x20\x30\x80", 8));
+}
+
+//------------------------------------------------------------------------------------
+// Scripts for the nodes target
+//------------------------------------------------------------------------------------
+struct script {
+    std::string b;
+    script &u8(int v) { b += char(v & 0xff); return *this; }
+    script &pixel(float v) { return u8(PIXEL).u8(int(v / 2)); }                 // 0..510, even
+    script &hostile(std::size_t i) { return u8(TABLE).u8(int(i)); }            // HOSTILE[i]
+    script &str(const std::string &s) { u8(int(s.size())); b += s; return *this; }
+    script &longstr(int count, const std::string &pat)
+    {
+        u8(LONGSTRING).u8((count - 1) & 0xff).u8((count - 1) >> 8).u8(int(pat.size()) - 1);
+        b += pat;
+        return *this;
+    }
+    script &integer(std::size_t i) { return u8(int(i)); }                       // HOSTILEINT[i]
+    script &rectpx(float x, float y, float w, float h) { return pixel(x).pixel(y).pixel(w).pixel(h); }
+    script &recthostile(std::size_t i) { return hostile(i).hostile(i).hostile(i).hostile(i); }
+    script &colour() { return u8(200).u8(120).u8(40).u8(255); }
+    script &deed(action a, int p1 = 0, int p2 = 0)
+    {
+        u8(a);
+        return a == APPEND || a == PREPEND || a == SWAP ? u8(p1).u8(p2) : *this;
+    }
+
+    // Input and frames
+    script &moveinside(int x, int y) { return u8(MOVEINSIDE).u8(x * 256 / 160).u8(y * 256 / 120); }
+    script &press() { return u8(PRESS).u8(0); }
+    script &release() { return u8(RELEASE).u8(0); }
+    script &key(int index) { return u8(PRESSKEY).u8(index).u8(RELEASEKEY).u8(index); }
+    script &type(const std::string &s) { return u8(TYPETEXT).str(s); }
+    script &pass(int n = 1) { return u8(PASS).u8(n - 1); }
+};
+
+std::size_t hostileindex(float v)
+{
+    for (std::size_t i = 0; i < NHOSTILE; i++)
+        if (std::memcmp(&HOSTILE[i], &v, sizeof v) == 0) return i;
+    return 0;
+}
+
+// Every node class once, laid out inside the window, then a click on each and some typing.
+script everyclass(bool hostilevalues, std::size_t h)
+{
+    script s;
+    s.u8(7).u8(KINDS - 1);   // log level 6, twelve nodes
+    auto r = [&](float x, float y, float w, float hh) -> script & {
+        return hostilevalues ? s.recthostile(h) : s.rectpx(x, y, w, hh);
+    };
+    auto fs = [&](float v) -> script & { return hostilevalues ? s.hostile(h) : s.pixel(v); };
+    s.u8(COLORED).colour(); r(0, 0, 160, 120);
+    s.u8(TEXTURED).u8(1); r(4, 4, 10, 10);
+    s.u8(TINTED).u8(2).colour(); r(20, 4, 10, 10);
+    s.u8(TEXT).u8(0).u8(1); r(40, 4, 30, 10); fs(12).str("text\nbox");
+    s.u8(TEXTFIELD).u8(0).u8(2); r(80, 4, 30, 10); fs(12).str("field\nof text");
+    s.u8(BUTTON).u8(0).u8(0); r(4, 30, 20, 12); s.u8(0).deed(FLIP);
+    s.u8(LABELEDBUTTON).str("label").u8(0).u8(1); r(30, 30, 40, 12); s.u8(0).integer(5).deed(APPEND, 3);
+    s.u8(SLIDER).u8(0).colour(); r(80, 30, 60, 10);
+    if (hostilevalues) s.hostile(h).hostile(h).hostile(h);
+    else s.pixel(0).pixel(100).pixel(20);
+    s.u8(TEXTINPUT).u8(0).u8(0); r(4, 60, 60, 14); fs(12);
+    s.u8(TEXTINPUTFIELD).u8(0).u8(1); r(80, 60, 60, 30); fs(12);
+    s.u8(ANIMATED); r(4, 100, 10, 10); s.integer(3).u8(1);
+    s.u8(MUTATOR).colour(); r(150, 110, 4, 4); s.u8(0x0f).deed(NOTHING);
+
+    s.pass(2);
+    s.moveinside(10, 35).pass().press().pass().release().pass();
+    s.moveinside(40, 35).press().pass().release().pass();
+    s.moveinside(100, 34).press().pass().moveinside(130, 34).pass(2).release().pass();
+    s.moveinside(10, 64).press().pass().release().type("hello ~world{}").pass().key(0).pass();
+    s.moveinside(90, 70).press().pass().release().type("two").key(2).type("lines").pass(2);
+    return s;
+}
+
+void scripts()
+{
+    put("nodes", "every-class.bin", everyclass(false, 0).b);
+    const float picks[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), FLT_MAX, -1e10f, 2147483648.0f, -0.0f};
+    const char *names[] = {"nan", "inf", "-inf", "max", "-1e10", "2p31", "-0"};
+    for (std::size_t i = 0; i < sizeof picks / sizeof picks[0]; i++)
+        put("nodes", std::string("every-class-") + names[i] + ".bin", everyclass(true, hostileindex(picks[i])).b);
+
+    // Callbacks that change the running scene's list: append, erase itself, clear, reorder.
+    {
+        script s;
+        s.u8(7).u8(4);
+        s.u8(BUTTON).u8(0).u8(0).rectpx(0, 0, 40, 40).u8(0).deed(APPEND, 1);
+        s.u8(LABELEDBUTTON).str("erase").u8(0).u8(1).rectpx(40, 0, 40, 40).u8(0).integer(5).deed(ERASESELF);
+        s.u8(BUTTON).u8(0).u8(0).rectpx(80, 0, 40, 40).u8(1).deed(SWAP, 0, 2);
+        s.u8(BUTTON).u8(0).u8(0).rectpx(120, 0, 40, 40).u8(0).deed(CLEAR);
+        s.u8(MUTATOR).colour().rectpx(0, 100, 10, 10).u8(0x06).deed(PREPEND, 0);
+        for (int x : {20, 60, 100, 140, 20, 60}) s.moveinside(x, 20).press().pass().release().pass();
+        put("nodes", "callbacks-change-the-list.bin", s.b);
+    }
+    // A slider dragged across a reversed range, then given hostile bounds while held.
+    {
+        script s;
+        s.u8(7).u8(0);
+        s.u8(SLIDER).u8(0).colour().rectpx(10, 10, 100, 20).pixel(100).pixel(0).pixel(50);
+        s.moveinside(20, 20).press().pass().moveinside(90, 20).pass(2);
+        s.u8(SETFLOAT).u8(0).u8(8 | 1).hostile(hostileindex(std::numeric_limits<float>::quiet_NaN())).pass();
+        s.u8(SETFLOAT).u8(0).u8(8 | 2).hostile(hostileindex(std::numeric_limits<float>::infinity())).pass();
+        s.u8(SETFLOAT).u8(0).u8(2).hostile(hostileindex(0.0f)).pass().release().pass();
+        put("nodes", "slider-drag.bin", s.b);
+    }
+    // Very long and odd strings: measured, drawn, typed into, backspaced.
+    {
+        script s;
+        s.u8(7).u8(2);
+        s.u8(TEXTFIELD).u8(0).u8(1).rectpx(0, 0, 100, 20).pixel(20).longstr(4000, "ab\n\xc3\xa9");
+        s.u8(LABELEDBUTTON).longstr(3000, "\xf0\x9f\x98").u8(0).u8(2).rectpx(0, 40, 100, 20).u8(1).integer(9).deed(NOTHING);
+        s.u8(TEXTINPUT).u8(0).u8(0).rectpx(0, 80, 160, 20).pixel(16);
+        s.pass().moveinside(10, 90).press().pass().release();
+        s.type("\xff\xfe\xc3(\xe2\x82").pass().key(0).key(0).pass();
+        s.u8(SETSTRING).u8(2).str(std::string("nul\0inside", 10)).pass();
+        put("nodes", "long-and-odd-strings.bin", s.b);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    outdir = argv[1];
+    for (const char *sub : {"", "/gif", "/nodes"}) mkdir((outdir + sub).c_str(), 0755);
+    gifs();
+    scripts();
+    std::printf("seeds: %d files in %s\n", written, outdir.c_str());
+    return 0;
+}
