@@ -12,15 +12,18 @@
 //     colours...); this draw picks its colour and draws its body from the new values;
 //   - append nodes to the running scene's list: the pass took the list's bounds before the first
 //     node, so a new node joins from the next pass;
-//   - draw with raylib: that lands beneath this button's body.
+//   - draw with raylib: that lands beneath this button's body;
+//   - change the program's scene (program::changescene): the new scene boots at once, the pass
+//     over the old one stops after this button and ends the frame, and the old scene is deleted
+//     when that pass returns. The button itself must still outlive the callback.
 // What it must not do:
 //   - destroy this button: draw goes on using its members after the callback returns;
 //   - assign func other than as its last act: that destroys the running callable and its captures;
 //   - leave the theme pointer null: draw reads it right after the callback;
-//   - remove or reorder nodes of the running scene, or destroy or replace that scene
-//     (program::changescene): the pass indexes the list, so the nodes after a removal shift and
-//     are skipped or drawn twice in this pass, and a deleted scene is read after it is gone.
-//     Record the wish in the callback and act on it in tick or after the frame;
+//   - remove or reorder nodes of the running scene, or destroy that scene itself: the pass indexes
+//     the list, so the nodes after a removal shift and may be skipped in this pass (it never reads
+//     past the list's end). Record the wish in the callback and act on it in tick or after the
+//     frame;
 //   - call BeginDrawing or EndDrawing: the frame is still being drawn.
 // Whatever the callback throws leaves draw before the colour is chosen; nothing is caught here.
 #ifndef VELLIX_SCENES_TWOD_BUTTON_HPP
