@@ -22,7 +22,7 @@ void headless::TearDown()
 
 capturestdout::capturestdout()
 {
-    path = tmppath("stdout-" + std::to_string(getpid()) + ".txt");
+    path = tmppath("stdout.txt");
     std::fflush(stdout);
     saved = dup(1);
     int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
@@ -56,7 +56,9 @@ std::ostream &operator<<(std::ostream &os, const Color &c)
     return os << "{" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << "}";
 }
 
+// Each test program is its own process, and ctest runs several at once: the process id keeps
+// their scratch files apart.
 std::string tmppath(const std::string &name)
 {
-    return std::string(VELLIX_TEST_TMP) + "/" + name;
+    return std::string(VELLIX_TEST_TMP) + "/" + std::to_string(getpid()) + "-" + name;
 }

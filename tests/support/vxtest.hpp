@@ -41,7 +41,7 @@ extern long made;
 extern bool counting;
 } // namespace allocs
 
-// Path of a scratch file for this test (under the build tree).
+// Path of a scratch file for this test program (under the build tree, apart from other programs).
 std::string tmppath(const std::string &name);
 
 #endif
