@@ -12,8 +12,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,18 +25,18 @@ namespace {
 int fd = -1;
 char path[64];
 
-// Faults of Debian 12's stb_image (2.27) that this target found, reported against the backend's
-// loader, which hands such files to it unchecked. Inputs that reach them are skipped, so that the
-// search goes on past them; an entry goes once the loader keeps such files away from the decoder.
+// Faults of Debian 12's stb_image (2.27) that this target found and that still reach it through
+// the backend's loader, which refuses the rest before decoding. Inputs that reach them are
+// skipped, so that the search goes on past them; an entry goes once the loader keeps them away.
 bool reported(const std::uint8_t *d, std::size_t n)
 {
-    // A JPEG (stb skips fill bytes before the start marker, so any file that starts with 0xff):
-    // a Huffman table of more than 256 codes makes stbi__build_huffman and the DHT reader write
-    // past the table's arrays, and a code that the table does not hold makes
-    // stbi__jpeg_huff_decode read a symbol hundreds of bytes past them.
+    // A JPEG (any file that starts with 0xff: stb skips fill bytes before the start marker).
+    // Past the loader's check of Huffman table sizes: with a fill byte first the check is skipped
+    // and stb builds a table of more than 256 codes past its arrays; and stb's bit reader shifts
+    // by 32 and more once a bad code has made its bit count negative (stb_image.h:2065).
     if (n >= 1 && d[0] == 0xff) return true;
-    // A PGM or PPM: stbi__convert_16_to_8 reads a buffer of 8-bit size as 16-bit samples, and the
-    // header's numbers overflow an int as they are parsed. raylib reads neither format.
+    // A PGM or PPM: stbi__pnm_getinteger overflows an int on a long number in the header, which
+    // stbi_info and stbi_is_16_bit read before the loader can refuse the file.
     if (n >= 2 && d[0] == 'P' && (d[1] == '5' || d[1] == '6')) return true;
     return false;
 }
@@ -46,18 +44,32 @@ bool reported(const std::uint8_t *d, std::size_t n)
 // Images between 2^20 pixels and what the backend's decoding budget still accepts are legitimate,
 // but a small file that claims one keeps the decoder busy for a second producing blank pixels.
 // They add nothing that smaller ones miss, so they are skipped; the budget's own bounds are the
-// unit tests'.
+// unit tests'. The sizes are read from the headers here, not by stb: the file must reach stb
+// only through the backend, which refuses some files before stb sees them.
+std::uint32_t le16(const std::uint8_t *p) { return p[0] | p[1] << 8; }
+std::uint32_t be32(const std::uint8_t *p) { return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+
 bool slow(const std::uint8_t *d, std::size_t n)
 {
-    int w = 0, h = 0, comp = 0;
+    std::uint64_t w = 0, h = 0;
     if (n >= 10 && std::memcmp(d, "GIF8", 4) == 0) {
-        w = d[6] | d[7] << 8;
-        h = d[8] | d[9] << 8;
-    } else if (!stbi_info_from_memory(d, static_cast<int>(std::min<std::size_t>(n, 1u << 30)), &w, &h, &comp)) {
-        return false;
+        w = le16(d + 6);
+        h = le16(d + 8);
+    } else if (n >= 24 && std::memcmp(d, "\x89PNG", 4) == 0) {
+        w = be32(d + 16);
+        h = be32(d + 20);
+    } else if (n >= 26 && d[0] == 'B' && d[1] == 'M') {
+        w = le16(d + 18) | le16(d + 20) << 16;
+        h = le16(d + 22) | le16(d + 24) << 16;
+        if (h & 0x80000000u) h = (~h + 1) & 0xffffffffu;   // top-down
+    } else if (n >= 26 && std::memcmp(d, "8BPS", 4) == 0) {
+        h = be32(d + 14);
+        w = be32(d + 18);
+    } else if (n >= 18) {   // no signature: what a TGA header would say
+        w = le16(d + 12);
+        h = le16(d + 14);
     }
-    const std::uint64_t pixels = std::uint64_t(w > 0 ? w : 0) * std::uint64_t(h > 0 ? h : 0);
-    const std::uint64_t bytes = pixels * 4;
+    const std::uint64_t pixels = w * h, bytes = pixels * 4;
     return pixels > (1u << 20) && bytes <= (2ull << 30) && (bytes <= (64ull << 20) || bytes / 65536 <= n);
 }
 

@@ -1,6 +1,7 @@
-// Fuzz target: every node class built from hostile floats, ints and strings, in one scene that
-// button callbacks and mutator nodes rearrange while it runs, driven by a stream of input events
-// and frames on the headless backend. The byte language is in script.hpp.
+// Fuzz target: every node class built from hostile floats, ints and strings, in the scene of a
+// program, which button callbacks and mutator nodes rearrange or replace while it runs, driven by
+// a stream of input events and frames on the headless backend. The byte language is in
+// script.hpp.
 //
 // Besides the sanitizers, two invariants of the text input nodes are checked: typing appends
 // only the characters 32 to 125 (and a line feed on Enter in a field), and cpos counts them.
@@ -10,6 +11,7 @@
 #include <raylib.h>
 #include <murmel/term.hpp>
 #include <vellix/harness.hpp>
+#include <vellix/program.hpp>
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
 
@@ -37,6 +39,7 @@ constexpr std::size_t MAXNODES = 12;     // built from the script
 constexpr std::size_t MAXLIST = 64;      // the scene's list, however callbacks grow it
 constexpr int MAXOPS = 400;
 constexpr int MAXPASSES = 32;
+constexpr int MAXCHANGES = 24;           // scene changes
 
 vellix::theme glyphtheme;                // the default theme with raylib's default font set
 vellix::theme loadedtheme;               // with a font loaded from a file at a small size
@@ -93,6 +96,7 @@ struct deed {
         case SWAP: which = r.byte(); other = r.byte(); break;
         case MOVESELF: x = r.flt(); y = r.flt(); break;
         case RETEXT: which = r.byte(); words = r.str(); break;
+        case CHANGE: which = r.byte(); other = r.byte(); break;
         default: break;
         }
     }
@@ -127,8 +131,29 @@ struct entry {
     bool typedinto = true;   // content came only from typing (the invariants hold)
 };
 
+// The program whose scene the nodes are in: ticks and draws it as an application does.
+struct host : vellix::program {
+    const char *CONF() override { return ""; }
+    void boot() override {}
+    void tick() override
+    {
+        if (currentscene) currentscene->tick();
+    }
+    void draw() override
+    {
+        if (currentscene) {
+            currentscene->draw();
+            return;
+        }
+        ClearBackground(BLANK);   // no scene: a frame all the same
+        BeginDrawing();
+        EndDrawing();
+    }
+    void exit() override {}
+};
+
 struct run {
-    vellix::scene s;
+    host p;
     std::vector<std::shared_ptr<void>> owners;   // the right destructor for each, whatever the class
     std::vector<entry> pool;
 
@@ -140,7 +165,24 @@ struct run {
         return p.get();
     }
 
-    void build(reader &r)
+    std::vector<node *> *list() { return p.currentscene ? &p.currentscene->nodes : nullptr; }
+
+    // No scene, the current one again, or a new one of up to five pool nodes from first on. A
+    // scene whose boot changes to a scene with the same node would go on for ever, as it would
+    // in an application: the changes of one input are counted.
+    int changes = 0;
+    void change(std::size_t how, std::size_t first)
+    {
+        if (++changes > MAXCHANGES) return;
+        const std::size_t mode = how % 7;
+        if (mode == 0) return p.changescene(nullptr);
+        if (mode == 1) return p.changescene(p.currentscene);
+        auto *next = new vellix::scene;
+        for (std::size_t i = 0; i + 1 < mode && !pool.empty(); i++) next->nodes.push_back(pool[(first + i) % pool.size()].n);
+        p.changescene(next);
+    }
+
+    void build(vellix::scene &s, reader &r)
     {
         const kind k = static_cast<kind>(r.byte() % KINDS);
         float x = 0, y = 0, w = 0, h = 0;
@@ -302,27 +344,31 @@ struct run {
 
 void deed::perform(run &on, node *self) const
 {
-    auto &list = on.s.nodes;
+    std::vector<node *> *list = on.list();   // null while the program has no scene
     switch (what) {
     case NOTHING: break;
     case FLIP:
         if (auto *b = dynamic_cast<twod::button *>(self)) b->boolean = !b->boolean;
         break;
     case APPEND:
-        if (list.size() < MAXLIST && !on.pool.empty()) list.push_back(on.pool[which % on.pool.size()].n);
+        if (list && list->size() < MAXLIST && !on.pool.empty()) list->push_back(on.pool[which % on.pool.size()].n);
         break;
     case PREPEND:
-        if (list.size() < MAXLIST && !on.pool.empty()) list.insert(list.begin(), on.pool[which % on.pool.size()].n);
+        if (list && list->size() < MAXLIST && !on.pool.empty())
+            list->insert(list->begin(), on.pool[which % on.pool.size()].n);
         break;
     case POPBACK:
-        if (!list.empty()) list.pop_back();
+        if (list && !list->empty()) list->pop_back();
         break;
     case ERASESELF:
-        if (auto it = std::find(list.begin(), list.end(), self); it != list.end()) list.erase(it);
+        if (!list) break;
+        if (auto it = std::find(list->begin(), list->end(), self); it != list->end()) list->erase(it);
         break;
-    case CLEAR: list.clear(); break;
+    case CLEAR:
+        if (list) list->clear();
+        break;
     case SWAP:
-        if (!list.empty()) std::swap(list[which % list.size()], list[other % list.size()]);
+        if (list && !list->empty()) std::swap((*list)[which % list->size()], (*list)[other % list->size()]);
         break;
     case MOVESELF:
         if (auto *rc = dynamic_cast<twod::rect *>(self)) rc->pos = {x, y};
@@ -336,6 +382,7 @@ void deed::perform(run &on, node *self) const
             lb->label = words;
         }
         break;
+    case CHANGE: on.change(which, other); break;
     case ACTIONS: break;
     }
 }
@@ -397,9 +444,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     quietinput();
 
     auto on = std::make_unique<run>();
+    auto *first = new vellix::scene;
     const std::size_t count = 1 + r.byte() % MAXNODES;
-    for (std::size_t i = 0; i < count && !r.done(); i++) on->build(r);
-    on->s.boot();
+    for (std::size_t i = 0; i < count && !r.done(); i++) on->build(*first, r);
+    on->p.changescene(first);   // boots it
 
     int passes = 0;
     for (int ops = 0; ops < MAXOPS && passes < MAXPASSES && !r.done(); ops++) {
@@ -422,23 +470,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case TYPETEXT: { std::string t = r.str(); hx::typetext(t.c_str()); break; }
         case PASS: {
             int n = 1 + r.byte() % 3;
-            for (int i = 0; i < n; i++) { on->s.tick(); on->s.draw(); }
+            for (int i = 0; i < n; i++) { on->p.tick(); on->p.draw(); }
             passes += n;
             break;
         }
-        case DRAWONLY: on->s.draw(); passes++; break;
-        case TICKONLY: on->s.tick(); break;
+        case DRAWONLY: on->p.draw(); passes++; break;
+        case TICKONLY: on->p.tick(); break;
         case POLL: hx::poll(); break;
         case SETFLOAT: on->setfloat(r); break;
         case SETSTRING: on->setstring(r); break;
-        case REBOOT: on->s.boot(); break;
-        case EXITSCENE: on->s.exit(); break;
+        case REBOOT: if (on->p.currentscene) on->p.currentscene->boot(); break;
+        case EXITSCENE: if (on->p.currentscene) on->p.currentscene->exit(); break;
+        case CHANGESCENE: { std::size_t how = r.byte(), from = r.byte(); on->change(how, from); break; }
         case OPS: break;
         }
         on->checkinputs();
     }
-    on->s.draw();
-    on->s.exit();
+    on->p.draw();
+    // Exits and deletes the last scene; a node whose exit changes scenes again gets its way, until
+    // the input's changes run out.
+    for (int i = 0; on->p.currentscene && i <= MAXCHANGES; i++) on->p.changescene(nullptr);
+    if (on->p.currentscene) __builtin_trap();
     // Nodes that callbacks took off the list never saw the scene's exit; an animated image
     // releases its frames only there.
     for (const entry &e : on->pool)

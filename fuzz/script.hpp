@@ -23,15 +23,17 @@ enum kind : std::uint8_t {
     TEXTINPUTFIELD, ANIMATED, MUTATOR, KINDS
 };
 
-// What a button callback or a mutator node does to the running scene (modulo ACTIONS).
+// What a button callback or a mutator node does to the running scene (modulo ACTIONS). CHANGE
+// and the CHANGESCENE operation call the program's changescene: with no scene, the current one
+// again, or a new scene of up to five nodes of the pool.
 enum action : std::uint8_t {
-    NOTHING, FLIP, APPEND, POPBACK, ERASESELF, CLEAR, PREPEND, MOVESELF, RETEXT, SWAP, ACTIONS
+    NOTHING, FLIP, APPEND, POPBACK, ERASESELF, CLEAR, PREPEND, MOVESELF, RETEXT, SWAP, CHANGE, ACTIONS
 };
 
 // Operations of the event stream (modulo OPS).
 enum op : std::uint8_t {
     MOVE, MOVEINSIDE, PRESS, RELEASE, PRESSKEY, RELEASEKEY, TYPECHAR, TYPETEXT, PASS, DRAWONLY,
-    TICKONLY, POLL, SETFLOAT, SETSTRING, REBOOT, EXITSCENE, OPS
+    TICKONLY, POLL, SETFLOAT, SETSTRING, REBOOT, EXITSCENE, CHANGESCENE, OPS
 };
 
 // Float encodings: the tag byte (modulo FLOATKINDS) says how the value follows.

@@ -273,7 +273,7 @@ struct script {
     script &deed(action a, int p1 = 0, int p2 = 0)
     {
         u8(a);
-        return a == APPEND || a == PREPEND || a == SWAP ? u8(p1).u8(p2) : *this;
+        return a == APPEND || a == PREPEND || a == SWAP || a == CHANGE ? u8(p1).u8(p2) : *this;
     }
 
     // Input and frames
@@ -345,6 +345,19 @@ void scripts()
         s.u8(MUTATOR).colour().rectpx(0, 100, 10, 10).u8(0x06).deed(PREPEND, 0);
         for (int x : {20, 60, 100, 140, 20, 60}) s.moveinside(x, 20).press().pass().release().pass();
         put("nodes", "callbacks-change-the-list.bin", s.b);
+    }
+    // Scene changes from a callback in the drawing pass, from a node's tick and exit, and from
+    // the stream between frames: to a new scene, the current one again, and none.
+    {
+        script s;
+        s.u8(7).u8(4);
+        s.u8(BUTTON).u8(0).u8(0).rectpx(0, 0, 80, 60).u8(0).deed(CHANGE, 3, 0);
+        s.u8(LABELEDBUTTON).str("again").u8(0).u8(1).rectpx(80, 0, 80, 60).u8(0).integer(5).deed(CHANGE, 1, 0);
+        s.u8(MUTATOR).colour().rectpx(0, 100, 10, 10).u8(0x02 | 0x08).deed(CHANGE, 4, 1);
+        s.u8(MUTATOR).colour().rectpx(20, 100, 10, 10).u8(0x01).deed(CHANGE, 2, 2);
+        for (int x : {40, 120, 40, 120}) s.moveinside(x, 30).press().pass().release().pass();
+        s.u8(CHANGESCENE).u8(5).u8(0).pass().u8(CHANGESCENE).u8(1).u8(0).pass().u8(CHANGESCENE).u8(0).u8(0).pass();
+        put("nodes", "scene-changes.bin", s.b);
     }
     // A slider dragged across a reversed range, then given hostile bounds while held.
     {

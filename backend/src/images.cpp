@@ -121,60 +121,18 @@ bool walkgif(unsigned char *p, std::size_t n, gifshape &out)
     return out.frames > 0;
 }
 
-std::size_t be16(const unsigned char *p, std::size_t n, std::size_t at)   // 0 past the end, as stb reads
-{
-    return (at < n ? std::size_t(p[at]) << 8 : 0) | (at + 1 < n ? p[at + 1] : 0);
-}
-
-// Whether the tables of one DHT segment (its body from at, of len bytes with the length field)
-// have at most 256 codes each; stb reads them as it does here, zeros past the end of the file.
-bool dhtfits(const unsigned char *p, std::size_t n, std::size_t at, std::size_t len)
-{
-    long left = long(len) - 2;
-    while (left > 0) {
-        const unsigned char q = at < n ? p[at] : 0;
-        if ((q >> 4) > 1 || (q & 15) > 3) return true;   // stb refuses it before building anything
-        std::size_t codes = 0;
-        for (std::size_t i = 1; i <= 16; i++) codes += at + i < n ? p[at + i] : 0;
-        if (codes > 256) return false;
-        at += 17 + codes;
-        left -= long(17 + codes);
-    }
-    return true;
-}
-
-// Debian 12's stb_image builds a JPEG Huffman table of any number of codes into arrays of 256,
-// writing past them; newer ones (raylib's among them) refuse the file. Walks the markers as the
-// decoder meets them, between segments and inside scan data alike, so that every table it could
-// read is looked at; false when one has more than 256 codes.
-bool jpegtablesfit(const unsigned char *p, std::size_t n)
-{
-    std::size_t pos = 2;   // after the start of image
-    while (pos < n) {
-        if (p[pos++] != 0xFF) continue;
-        while (pos < n && p[pos] == 0xFF) pos++;   // fill bytes
-        if (pos >= n) break;
-        const unsigned char m = p[pos++];
-        if (m == 0xD9) break;                      // end of image
-        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD8)) continue;   // stuffing, no segment
-        const std::size_t len = be16(p, n, pos);
-        if (m == 0xC4 && !dhtfits(p, n, pos + 2, len)) return false;
-        pos += len;
-    }
-    return true;
-}
-
-// Refused before decoding: what Debian 12's stb_image would decode past its own buffers. A PNM
-// of 16-bit samples it converts to RGBA as if they were 8-bit, then reads twice the result.
+// Refused before any stb call: formats whose decoders in Debian 12's stb_image read or write
+// past their buffers on damaged files (found by fuzzing): JPEG (Huffman tables of more than 256
+// codes, codes a table lacks, a bit reader that runs negative) and binary PNM (16-bit samples
+// converted as 8-bit, header numbers that overflow). raylib's default build reads neither. stb
+// takes any file that starts with 0xFF (fill bytes before the start marker included) for a JPEG,
+// and one that starts with P5 or P6 for a PNM.
 const char *unsafe(const std::vector<unsigned char> &buf)
 {
     const unsigned char *p = buf.data();
     const std::size_t n = buf.size();
-    if (n >= 2 && p[0] == 0xFF && p[1] == 0xD8 && !jpegtablesfit(p, n))
-        return "a Huffman table of more than 256 codes";
-    if (n >= 2 && p[0] == 'P' && (p[1] == '5' || p[1] == '6') &&
-        stbi_is_16_bit_from_memory(p, static_cast<int>(n)))
-        return "16-bit PNM samples";
+    if (n >= 1 && p[0] == 0xFF) return "JPEG is not supported";
+    if (n >= 2 && p[0] == 'P' && (p[1] == '5' || p[1] == '6')) return "PNM is not supported";
     return nullptr;
 }
 

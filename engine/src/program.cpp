@@ -28,8 +28,12 @@ void program::changescene(scene *scn)
 {
     if (changing) {
         // Asked from the old scene's exit or the new scene's boot: done when this change is.
-        // A scene queued before and never installed is the program's, so it goes.
-        if (hasqueued && queued != scn && queued != currentscene) delete queued;
+        // A scene asked for before and now passed over is the program's, so it goes, unless it
+        // is still in use: current, or under a pass (then retired: its last pass deletes it).
+        if (hasqueued && queued && queued != scn && queued != currentscene) {
+            if (queued->passing()) queued->state.retired = true;
+            else delete queued;
+        }
         queued = scn;
         hasqueued = true;
         return;
@@ -55,12 +59,16 @@ void program::replacescene(scene *scn)
     if (scene *old = currentscene) {
         old->exit();
         // A pass over the old scene is still running (this call came from one of its nodes): it
-        // stops after that node and deletes the scene on its way out.
+        // stops after that node and deletes the scene on its way out. Asked for again while it
+        // exited, it stays: the queued change installs it anew.
         if (old->passing()) old->state.retired = true;
-        else scene::release(old);
+        else if (!(hasqueued && queued == old)) scene::release(old);
     }
     currentscene = scn;
-    if (scn != nullptr) scn->boot();
+    if (scn != nullptr) {
+        scn->state.retired = false;   // back as the current scene: no pass may delete it now
+        scn->boot();
+    }
 }
 
 } // namespace vellix

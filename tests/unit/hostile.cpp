@@ -406,8 +406,9 @@ TEST_F(values, restoretopreviousshowstheearlierframe)
     s.exit();
 }
 
-// A JPEG that declares a Huffman table of more than 256 codes is refused, as raylib refuses it:
-// Debian 12's stb_image builds the table anyway, writing past its arrays.
+// JPEG is refused whole, sound or not, with or without fill bytes before the start marker:
+// Debian 12's stb_image builds a Huffman table of more than 256 codes anyway, writing past its
+// arrays, and its decoder has further faults of that kind. raylib's default build reads no JPEG.
 TEST_F(values, jpegwithanoversizedhuffmantableisrefused)
 {
     std::vector<unsigned char> rgb(8 * 8 * 3, 128);
@@ -418,9 +419,6 @@ TEST_F(values, jpegwithanoversizedhuffmantableisrefused)
     ASSERT_TRUE(stbi_write_jpg_to_func(sink, &jpg, 8, 8, 3, rgb.data(), 90));
     const std::string good = tmppath("good.jpg");
     ASSERT_TRUE(gifwriter::save(good, jpg));
-    animated fine(good.c_str(), Vector2{0, 0}, Vector2{8, 8}, 1);
-    ASSERT_EQ(fine.frames, 1);   // the file is sound before the extra table goes in
-    fine.exit();
 
     // A DC table in a slot that the image never uses, of 300 codes that form a valid prefix code:
     // 45 of 15 bits and 255 of 16 bits.
@@ -435,12 +433,19 @@ TEST_F(values, jpegwithanoversizedhuffmantableisrefused)
     const std::string bad = tmppath("oversized-table.jpg");
     ASSERT_TRUE(gifwriter::save(bad, jpg));
 
-    capturestdout quiet;
-    animated a(bad.c_str(), Vector2{0, 0}, Vector2{8, 8}, 1);
-    quiet.take();
-    EXPECT_EQ(a.frames, 0);
-    EXPECT_EQ(a.texture, nullptr);
-    a.exit();
+    // The same with a fill byte before the start marker, which the decoder skips.
+    const std::string filled = tmppath("oversized-table-after-fill.jpg");
+    ASSERT_TRUE(gifwriter::save(filled, "\xff" + jpg));
+
+    for (const std::string &file : {good, bad, filled}) {
+        SCOPED_TRACE(file);
+        capturestdout quiet;
+        animated a(file.c_str(), Vector2{0, 0}, Vector2{8, 8}, 1);
+        quiet.take();
+        EXPECT_EQ(a.frames, 0);
+        EXPECT_EQ(a.texture, nullptr);
+        a.exit();
+    }
 }
 
 // A PGM of 16 bits per sample is read as 16-bit samples or refused; Debian 12's stb_image

@@ -185,7 +185,7 @@ TEST_F(lists, nodethatremovesanddestroysanotherineverypass)
 //------------------------------------------------------------------------------------
 namespace {
 
-// A scene that logs its passes and its destruction, and counts how many of them are under way.
+// A scene that logs its boot, its exit and its destruction.
 struct tracked : vellix::scene {
     std::string name;
     events *log;
@@ -218,7 +218,7 @@ protected:
     }
     void TearDown() override
     {
-        p.changescene(nullptr);   // the last scene, and any left from a change in a pass, are deleted
+        p.changescene(nullptr);   // the last scene goes too
         headless::TearDown();
     }
 };
@@ -227,13 +227,12 @@ bool contains(const events &log, const std::string &e) { return std::find(log.be
 
 } // namespace
 
-// What these tests ask of the engine: a changescene made during a pass over the current scene
-// (from a node, or a button's callback in the drawing pass) takes effect at once, as any
-// changescene does: the old scene exits, the new one is installed and boots. The pass over the
-// old scene stops after the node that asked (a drawing pass still ends its frame), and the old
-// scene is deleted only once no pass runs over it any more. A changescene made from inside
-// another (from the old scene's exit or the new scene's boot) is carried out when that one is
-// done.
+// A changescene made during a pass over the current scene (from a node, or a button's callback in
+// the drawing pass) takes effect at once, as any changescene does: the old scene exits, the new
+// one is installed and boots. The pass over the old scene stops after the node that asked (a
+// drawing pass still ends its frame), and the old scene is deleted when its last pass returns. A
+// changescene made from inside another (from the old scene's exit or the new scene's boot) is
+// carried out when that one is done.
 
 TEST_F(scenechange, fromabuttoncallbackinthedrawingpass)
 {
@@ -277,6 +276,56 @@ TEST_F(scenechange, fromanodeintick)
     p.tick();
     EXPECT_EQ(log.back(), "4.tick");
     EXPECT_FALSE(contains(log, "3.tick"));
+}
+
+// Found by the nodes fuzz target: a node's tick replaces its scene, and while that scene exits,
+// another of its nodes asks for the current scene again, which is still the old one. Once the
+// change is done the old scene comes back: it is current, alive and booted, and the tick pass
+// that was running over it must not delete it on its way out.
+TEST_F(scenechange, ascenereplacedinapasscomesback)
+{
+    tracked *first = scene("first", {&a, &b});
+    capturestdout quiet;
+    p.changescene(first);
+    a.acton = "tick";
+    a.act = [&] { p.changescene(scene("second", {&d})); };
+    b.acton = "exit";
+    b.act = [&] { p.changescene(p.currentscene); };
+    log.clear();
+    p.tick();
+    quiet.take();
+    ASSERT_EQ(p.currentscene, first);
+    EXPECT_FALSE(contains(log, "first.deleted"));
+    EXPECT_TRUE(contains(log, "second.deleted"));
+    EXPECT_TRUE(contains(log, "2.boot"));   // booted again, every node
+    log.clear();
+    p.tick();
+    EXPECT_EQ(log, (events{"1.tick", "2.tick"}));
+}
+
+// The same outside any pass: a node asks for its scene again while that scene exits, and the
+// scene that replaces it asks for a third as it boots. The first request must not be carried
+// out on a deleted scene, nor the second delete it once more.
+TEST_F(scenechange, ascenereplacedoutsideapasscomesback)
+{
+    tracked *first = scene("first", {&a});
+    capturestdout quiet;
+    p.changescene(first);
+    a.acton = "exit";
+    a.act = [&] { p.changescene(p.currentscene); };
+    p.changescene(scene("second", {&d}));
+    EXPECT_EQ(p.currentscene, first);
+    EXPECT_FALSE(contains(log, "first.deleted"));
+
+    tracked *third = scene("third", {&e});
+    a.acton = "exit";
+    a.act = [&] { p.changescene(p.currentscene); };
+    d.acton = "boot";
+    d.act = [&] { p.changescene(third); };
+    p.changescene(scene("fourth", {&d}));
+    quiet.take();
+    EXPECT_EQ(p.currentscene, third);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "first.deleted"), 1);
 }
 
 TEST_F(scenechange, fromthenewscenesbootandtheoldscenesexit)
