@@ -70,345 +70,768 @@
 //----------------------------------------------------------------------------------
 // Types
 //----------------------------------------------------------------------------------
-#if !defined(__cplusplus) && !defined(bool)
+// Boolean type for C before C23
+#if !defined(__cplusplus) && !defined(bool) && !defined(RL_BOOL_TYPE)
     typedef enum bool { false = 0, true = !false } bool;
     #define RL_BOOL_TYPE
 #endif
 
-// Vector2, 2 components
+// Vector2: two-component vector
 typedef struct Vector2 {
-    float x;                // Vector x component
-    float y;                // Vector y component
+    float x;
+    float y;
 } Vector2;
 
-// Color, 4 components, R8G8B8A8 (32bit)
+// Vector3: three-component vector
+typedef struct Vector3 {
+    float x;
+    float y;
+    float z;
+} Vector3;
+
+// Vector4: four-component vector (also a quaternion)
+typedef struct Vector4 {
+    float x;
+    float y;
+    float z;
+    float w;
+} Vector4;
+
+// Quaternion: a Vector4 holding a rotation
+typedef Vector4 Quaternion;
+
+// Matrix: 4x4 matrix of floats, column-major (m0..m3 is the first column), as OpenGL takes it
+typedef struct Matrix {
+    float m0;
+    float m4;
+    float m8;
+    float m12;
+    float m1;
+    float m5;
+    float m9;
+    float m13;
+    float m2;
+    float m6;
+    float m10;
+    float m14;
+    float m3;
+    float m7;
+    float m11;
+    float m15;
+} Matrix;
+
+// Color: colour of four 8-bit channels: red, green, blue, alpha
 typedef struct Color {
-    unsigned char r;        // Color red value
-    unsigned char g;        // Color green value
-    unsigned char b;        // Color blue value
-    unsigned char a;        // Color alpha value
+    unsigned char r;
+    unsigned char g;
+    unsigned char b;
+    unsigned char a;
 } Color;
 
-// Rectangle, 4 components
+// Rectangle: axis-aligned rectangle: top-left corner and extent
 typedef struct Rectangle {
-    float x;                // Rectangle top-left corner position x
-    float y;                // Rectangle top-left corner position y
-    float width;            // Rectangle width
-    float height;           // Rectangle height
+    float x;
+    float y;
+    float width;
+    float height;
 } Rectangle;
 
-// Image, pixel data stored in CPU memory (RAM)
+// Image: pixels in main memory, in the layout that format names
 typedef struct Image {
-    void *data;             // Image raw data
-    int width;              // Image base width
-    int height;             // Image base height
-    int mipmaps;            // Mipmap levels, 1 by default
-    int format;             // Data format (PixelFormat type)
+    void *data;
+    int width;
+    int height;
+    int mipmaps;
+    int format;
 } Image;
 
-// Texture, tex data stored in GPU memory (VRAM)
+// Texture: image held by the renderer
 typedef struct Texture {
-    unsigned int id;        // Texture id (0: none)
-    int width;              // Texture base width
-    int height;             // Texture base height
-    int mipmaps;            // Mipmap levels, 1 by default
-    int format;             // Data format (PixelFormat type)
+    unsigned int id;
+    int width;
+    int height;
+    int mipmaps;
+    int format;
 } Texture;
 
-// Texture2D, same as Texture
+// Texture2D: the same as Texture
 typedef Texture Texture2D;
 
-// GlyphInfo, font characters glyphs info
+// TextureCubemap: the same as Texture
+typedef Texture TextureCubemap;
+
+// RenderTexture: texture that can be drawn into (BeginTextureMode)
+typedef struct RenderTexture {
+    unsigned int id;
+    Texture texture;
+    Texture depth;
+} RenderTexture;
+
+// RenderTexture2D: the same as RenderTexture
+typedef RenderTexture RenderTexture2D;
+
+// NPatchInfo: how DrawTextureNPatch cuts a texture into stretchable parts
+typedef struct NPatchInfo {
+    Rectangle source;
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int layout;
+} NPatchInfo;
+
+// GlyphInfo: one glyph of a font: its code point, placement and image
 typedef struct GlyphInfo {
-    int value;              // Character value (Unicode)
-    int offsetX;            // Character offset X when drawing
-    int offsetY;            // Character offset Y when drawing
-    int advanceX;           // Character advance position X
-    Image image;            // Character image data
+    int value;
+    int offsetX;
+    int offsetY;
+    int advanceX;
+    Image image;
 } GlyphInfo;
 
-// Font, font texture and GlyphInfo array data
+// Font: a font: glyph tables and the atlas texture they are cut from
 typedef struct Font {
-    int baseSize;           // Base size (default chars height)
-    int glyphCount;         // Number of glyph characters
-    int glyphPadding;       // Padding around the glyph characters
-    Texture2D texture;      // Texture atlas containing the glyphs
-    Rectangle *recs;        // Rectangles in texture for the glyphs
-    GlyphInfo *glyphs;      // Glyphs info data
+    int baseSize;
+    int glyphCount;
+    int glyphPadding;
+    Texture2D texture;
+    Rectangle *recs;
+    GlyphInfo *glyphs;
 } Font;
 
+// Camera2D: 2-D camera: offset and target in pixels, rotation in degrees, zoom
+typedef struct Camera2D {
+    Vector2 offset;
+    Vector2 target;
+    float rotation;
+    float zoom;
+} Camera2D;
+
+// FilePathList: list of file paths, as LoadDirectoryFiles and LoadDroppedFiles give it
+typedef struct FilePathList {
+    unsigned int capacity;
+    unsigned int count;
+    char **paths;
+} FilePathList;
+
+// AutomationEvent: one recorded input event
+typedef struct AutomationEvent {
+    unsigned int frame;
+    unsigned int type;
+    int params[4];
+} AutomationEvent;
+
+// AutomationEventList: recorded input events, for replay
+typedef struct AutomationEventList {
+    unsigned int capacity;
+    unsigned int count;
+    AutomationEvent *events;
+} AutomationEventList;
+
 //----------------------------------------------------------------------------------
-// Enumerators
+// Enumerations (values as raylib 5.5 defines them)
 //----------------------------------------------------------------------------------
 
-// System/Window config flags (only FLAG_VSYNC_HINT changes what this backend does)
+// Window configuration flags, for SetConfigFlags, SetWindowState and IsWindowState
 typedef enum {
-    FLAG_VSYNC_HINT         = 0x00000040,   // Set to try enabling V-Sync on GPU
-    FLAG_FULLSCREEN_MODE    = 0x00000002,   // Set to run program in fullscreen
-    FLAG_WINDOW_RESIZABLE   = 0x00000004,   // Set to allow resizable window
-    FLAG_WINDOW_UNDECORATED = 0x00000008,   // Set to disable window decoration (frame and buttons)
-    FLAG_WINDOW_HIDDEN      = 0x00000080,   // Set to hide window
-    FLAG_WINDOW_MINIMIZED   = 0x00000200,   // Set to minimize window (iconify)
-    FLAG_WINDOW_MAXIMIZED   = 0x00000400,   // Set to maximize window (expanded to monitor)
-    FLAG_WINDOW_UNFOCUSED   = 0x00000800,   // Set to window non focused
-    FLAG_WINDOW_TOPMOST     = 0x00001000,   // Set to window always on top
-    FLAG_WINDOW_ALWAYS_RUN  = 0x00000100,   // Set to allow windows running while minimized
-    FLAG_WINDOW_TRANSPARENT = 0x00000010,   // Set to allow transparent framebuffer
-    FLAG_WINDOW_HIGHDPI     = 0x00002000,   // Set to support HighDPI
-    FLAG_WINDOW_MOUSE_PASSTHROUGH = 0x00004000, // Set to support mouse passthrough
-    FLAG_BORDERLESS_WINDOWED_MODE = 0x00008000, // Set to run program in borderless windowed mode
-    FLAG_MSAA_4X_HINT       = 0x00000020,   // Set to try enabling MSAA 4X
-    FLAG_INTERLACED_HINT    = 0x00010000    // Set to try enabling interlaced video format (for V3D)
+    FLAG_VSYNC_HINT               = 64,
+    FLAG_FULLSCREEN_MODE          = 2,
+    FLAG_WINDOW_RESIZABLE         = 4,
+    FLAG_WINDOW_UNDECORATED       = 8,
+    FLAG_WINDOW_HIDDEN            = 128,
+    FLAG_WINDOW_MINIMIZED         = 512,
+    FLAG_WINDOW_MAXIMIZED         = 1024,
+    FLAG_WINDOW_UNFOCUSED         = 2048,
+    FLAG_WINDOW_TOPMOST           = 4096,
+    FLAG_WINDOW_ALWAYS_RUN        = 256,
+    FLAG_WINDOW_TRANSPARENT       = 16,
+    FLAG_WINDOW_HIGHDPI           = 8192,
+    FLAG_WINDOW_MOUSE_PASSTHROUGH = 16384,
+    FLAG_BORDERLESS_WINDOWED_MODE = 32768,
+    FLAG_MSAA_4X_HINT             = 32,
+    FLAG_INTERLACED_HINT          = 65536
 } ConfigFlags;
 
-// Trace log level
+// Trace log levels: a message is shown when its level is at least the one set
 typedef enum {
-    LOG_ALL = 0,        // Display all logs
-    LOG_TRACE,          // Trace logging, intended for internal use only
-    LOG_DEBUG,          // Debug logging, used for internal debugging
-    LOG_INFO,           // Info logging, used for program execution info
-    LOG_WARNING,        // Warning logging, used on recoverable failures
-    LOG_ERROR,          // Error logging, used on unrecoverable failures
-    LOG_FATAL,          // Fatal logging, used to abort program: exit(EXIT_FAILURE)
-    LOG_NONE            // Disable logging
+    LOG_ALL     = 0,
+    LOG_TRACE   = 1,
+    LOG_DEBUG   = 2,
+    LOG_INFO    = 3,
+    LOG_WARNING = 4,
+    LOG_ERROR   = 5,
+    LOG_FATAL   = 6,
+    LOG_NONE    = 7
 } TraceLogLevel;
 
-// Keyboard keys (US keyboard layout)
+// Keyboard keys by their US-layout position (KEY_A is the key labelled A there)
 typedef enum {
-    KEY_NULL            = 0,        // Key: NULL, used for no key pressed
-    // Alphanumeric keys
-    KEY_APOSTROPHE      = 39,       // Key: '
-    KEY_COMMA           = 44,       // Key: ,
-    KEY_MINUS           = 45,       // Key: -
-    KEY_PERIOD          = 46,       // Key: .
-    KEY_SLASH           = 47,       // Key: /
-    KEY_ZERO            = 48,       // Key: 0
-    KEY_ONE             = 49,       // Key: 1
-    KEY_TWO             = 50,       // Key: 2
-    KEY_THREE           = 51,       // Key: 3
-    KEY_FOUR            = 52,       // Key: 4
-    KEY_FIVE            = 53,       // Key: 5
-    KEY_SIX             = 54,       // Key: 6
-    KEY_SEVEN           = 55,       // Key: 7
-    KEY_EIGHT           = 56,       // Key: 8
-    KEY_NINE            = 57,       // Key: 9
-    KEY_SEMICOLON       = 59,       // Key: ;
-    KEY_EQUAL           = 61,       // Key: =
-    KEY_A               = 65,       // Key: A | a
-    KEY_B               = 66,       // Key: B | b
-    KEY_C               = 67,       // Key: C | c
-    KEY_D               = 68,       // Key: D | d
-    KEY_E               = 69,       // Key: E | e
-    KEY_F               = 70,       // Key: F | f
-    KEY_G               = 71,       // Key: G | g
-    KEY_H               = 72,       // Key: H | h
-    KEY_I               = 73,       // Key: I | i
-    KEY_J               = 74,       // Key: J | j
-    KEY_K               = 75,       // Key: K | k
-    KEY_L               = 76,       // Key: L | l
-    KEY_M               = 77,       // Key: M | m
-    KEY_N               = 78,       // Key: N | n
-    KEY_O               = 79,       // Key: O | o
-    KEY_P               = 80,       // Key: P | p
-    KEY_Q               = 81,       // Key: Q | q
-    KEY_R               = 82,       // Key: R | r
-    KEY_S               = 83,       // Key: S | s
-    KEY_T               = 84,       // Key: T | t
-    KEY_U               = 85,       // Key: U | u
-    KEY_V               = 86,       // Key: V | v
-    KEY_W               = 87,       // Key: W | w
-    KEY_X               = 88,       // Key: X | x
-    KEY_Y               = 89,       // Key: Y | y
-    KEY_Z               = 90,       // Key: Z | z
-    KEY_LEFT_BRACKET    = 91,       // Key: [
-    KEY_BACKSLASH       = 92,       // Key: '\'
-    KEY_RIGHT_BRACKET   = 93,       // Key: ]
-    KEY_GRAVE           = 96,       // Key: `
-    // Function keys
-    KEY_SPACE           = 32,       // Key: Space
-    KEY_ESCAPE          = 256,      // Key: Esc
-    KEY_ENTER           = 257,      // Key: Enter
-    KEY_TAB             = 258,      // Key: Tab
-    KEY_BACKSPACE       = 259,      // Key: Backspace
-    KEY_INSERT          = 260,      // Key: Ins
-    KEY_DELETE          = 261,      // Key: Del
-    KEY_RIGHT           = 262,      // Key: Cursor right
-    KEY_LEFT            = 263,      // Key: Cursor left
-    KEY_DOWN            = 264,      // Key: Cursor down
-    KEY_UP              = 265,      // Key: Cursor up
-    KEY_PAGE_UP         = 266,      // Key: Page up
-    KEY_PAGE_DOWN       = 267,      // Key: Page down
-    KEY_HOME            = 268,      // Key: Home
-    KEY_END             = 269,      // Key: End
-    KEY_CAPS_LOCK       = 280,      // Key: Caps lock
-    KEY_SCROLL_LOCK     = 281,      // Key: Scroll down
-    KEY_NUM_LOCK        = 282,      // Key: Num lock
-    KEY_PRINT_SCREEN    = 283,      // Key: Print screen
-    KEY_PAUSE           = 284,      // Key: Pause
-    KEY_F1              = 290,      // Key: F1
-    KEY_F2              = 291,      // Key: F2
-    KEY_F3              = 292,      // Key: F3
-    KEY_F4              = 293,      // Key: F4
-    KEY_F5              = 294,      // Key: F5
-    KEY_F6              = 295,      // Key: F6
-    KEY_F7              = 296,      // Key: F7
-    KEY_F8              = 297,      // Key: F8
-    KEY_F9              = 298,      // Key: F9
-    KEY_F10             = 299,      // Key: F10
-    KEY_F11             = 300,      // Key: F11
-    KEY_F12             = 301,      // Key: F12
-    KEY_LEFT_SHIFT      = 340,      // Key: Shift left
-    KEY_LEFT_CONTROL    = 341,      // Key: Control left
-    KEY_LEFT_ALT        = 342,      // Key: Alt left
-    KEY_LEFT_SUPER      = 343,      // Key: Super left
-    KEY_RIGHT_SHIFT     = 344,      // Key: Shift right
-    KEY_RIGHT_CONTROL   = 345,      // Key: Control right
-    KEY_RIGHT_ALT       = 346,      // Key: Alt right
-    KEY_RIGHT_SUPER     = 347,      // Key: Super right
-    KEY_KB_MENU         = 348,      // Key: KB menu
-    // Keypad keys
-    KEY_KP_0            = 320,      // Key: Keypad 0
-    KEY_KP_1            = 321,      // Key: Keypad 1
-    KEY_KP_2            = 322,      // Key: Keypad 2
-    KEY_KP_3            = 323,      // Key: Keypad 3
-    KEY_KP_4            = 324,      // Key: Keypad 4
-    KEY_KP_5            = 325,      // Key: Keypad 5
-    KEY_KP_6            = 326,      // Key: Keypad 6
-    KEY_KP_7            = 327,      // Key: Keypad 7
-    KEY_KP_8            = 328,      // Key: Keypad 8
-    KEY_KP_9            = 329,      // Key: Keypad 9
-    KEY_KP_DECIMAL      = 330,      // Key: Keypad .
-    KEY_KP_DIVIDE       = 331,      // Key: Keypad /
-    KEY_KP_MULTIPLY     = 332,      // Key: Keypad *
-    KEY_KP_SUBTRACT     = 333,      // Key: Keypad -
-    KEY_KP_ADD          = 334,      // Key: Keypad +
-    KEY_KP_ENTER        = 335,      // Key: Keypad Enter
-    KEY_KP_EQUAL        = 336       // Key: Keypad =
+    KEY_NULL          = 0,
+    KEY_APOSTROPHE    = 39,
+    KEY_COMMA         = 44,
+    KEY_MINUS         = 45,
+    KEY_PERIOD        = 46,
+    KEY_SLASH         = 47,
+    KEY_ZERO          = 48,
+    KEY_ONE           = 49,
+    KEY_TWO           = 50,
+    KEY_THREE         = 51,
+    KEY_FOUR          = 52,
+    KEY_FIVE          = 53,
+    KEY_SIX           = 54,
+    KEY_SEVEN         = 55,
+    KEY_EIGHT         = 56,
+    KEY_NINE          = 57,
+    KEY_SEMICOLON     = 59,
+    KEY_EQUAL         = 61,
+    KEY_A             = 65,
+    KEY_B             = 66,
+    KEY_C             = 67,
+    KEY_D             = 68,
+    KEY_E             = 69,
+    KEY_F             = 70,
+    KEY_G             = 71,
+    KEY_H             = 72,
+    KEY_I             = 73,
+    KEY_J             = 74,
+    KEY_K             = 75,
+    KEY_L             = 76,
+    KEY_M             = 77,
+    KEY_N             = 78,
+    KEY_O             = 79,
+    KEY_P             = 80,
+    KEY_Q             = 81,
+    KEY_R             = 82,
+    KEY_S             = 83,
+    KEY_T             = 84,
+    KEY_U             = 85,
+    KEY_V             = 86,
+    KEY_W             = 87,
+    KEY_X             = 88,
+    KEY_Y             = 89,
+    KEY_Z             = 90,
+    KEY_LEFT_BRACKET  = 91,
+    KEY_BACKSLASH     = 92,
+    KEY_RIGHT_BRACKET = 93,
+    KEY_GRAVE         = 96,
+    KEY_SPACE         = 32,
+    KEY_ESCAPE        = 256,
+    KEY_ENTER         = 257,
+    KEY_TAB           = 258,
+    KEY_BACKSPACE     = 259,
+    KEY_INSERT        = 260,
+    KEY_DELETE        = 261,
+    KEY_RIGHT         = 262,
+    KEY_LEFT          = 263,
+    KEY_DOWN          = 264,
+    KEY_UP            = 265,
+    KEY_PAGE_UP       = 266,
+    KEY_PAGE_DOWN     = 267,
+    KEY_HOME          = 268,
+    KEY_END           = 269,
+    KEY_CAPS_LOCK     = 280,
+    KEY_SCROLL_LOCK   = 281,
+    KEY_NUM_LOCK      = 282,
+    KEY_PRINT_SCREEN  = 283,
+    KEY_PAUSE         = 284,
+    KEY_F1            = 290,
+    KEY_F2            = 291,
+    KEY_F3            = 292,
+    KEY_F4            = 293,
+    KEY_F5            = 294,
+    KEY_F6            = 295,
+    KEY_F7            = 296,
+    KEY_F8            = 297,
+    KEY_F9            = 298,
+    KEY_F10           = 299,
+    KEY_F11           = 300,
+    KEY_F12           = 301,
+    KEY_LEFT_SHIFT    = 340,
+    KEY_LEFT_CONTROL  = 341,
+    KEY_LEFT_ALT      = 342,
+    KEY_LEFT_SUPER    = 343,
+    KEY_RIGHT_SHIFT   = 344,
+    KEY_RIGHT_CONTROL = 345,
+    KEY_RIGHT_ALT     = 346,
+    KEY_RIGHT_SUPER   = 347,
+    KEY_KB_MENU       = 348,
+    KEY_KP_0          = 320,
+    KEY_KP_1          = 321,
+    KEY_KP_2          = 322,
+    KEY_KP_3          = 323,
+    KEY_KP_4          = 324,
+    KEY_KP_5          = 325,
+    KEY_KP_6          = 326,
+    KEY_KP_7          = 327,
+    KEY_KP_8          = 328,
+    KEY_KP_9          = 329,
+    KEY_KP_DECIMAL    = 330,
+    KEY_KP_DIVIDE     = 331,
+    KEY_KP_MULTIPLY   = 332,
+    KEY_KP_SUBTRACT   = 333,
+    KEY_KP_ADD        = 334,
+    KEY_KP_ENTER      = 335,
+    KEY_KP_EQUAL      = 336,
+    KEY_BACK          = 4,
+    KEY_MENU          = 5,
+    KEY_VOLUME_UP     = 24,
+    KEY_VOLUME_DOWN   = 25
 } KeyboardKey;
 
 // Mouse buttons
 typedef enum {
-    MOUSE_BUTTON_LEFT    = 0,       // Mouse button left
-    MOUSE_BUTTON_RIGHT   = 1,       // Mouse button right
-    MOUSE_BUTTON_MIDDLE  = 2,       // Mouse button middle (pressed wheel)
-    MOUSE_BUTTON_SIDE    = 3,       // Mouse button side (advanced mouse device)
-    MOUSE_BUTTON_EXTRA   = 4,       // Mouse button extra (advanced mouse device)
-    MOUSE_BUTTON_FORWARD = 5,       // Mouse button forward (advanced mouse device)
-    MOUSE_BUTTON_BACK    = 6        // Mouse button back (advanced mouse device)
+    MOUSE_BUTTON_LEFT    = 0,
+    MOUSE_BUTTON_RIGHT   = 1,
+    MOUSE_BUTTON_MIDDLE  = 2,
+    MOUSE_BUTTON_SIDE    = 3,
+    MOUSE_BUTTON_EXTRA   = 4,
+    MOUSE_BUTTON_FORWARD = 5,
+    MOUSE_BUTTON_BACK    = 6
 } MouseButton;
 
-// Pixel formats (only the uncompressed R8G8B8A8 format is produced by this backend)
+// Mouse cursor shapes
 typedef enum {
-    PIXELFORMAT_UNCOMPRESSED_GRAYSCALE = 1, // 8 bit per pixel (no alpha)
-    PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA,    // 8*2 bpp (2 channels)
-    PIXELFORMAT_UNCOMPRESSED_R5G6B5,        // 16 bpp
-    PIXELFORMAT_UNCOMPRESSED_R8G8B8,        // 24 bpp
-    PIXELFORMAT_UNCOMPRESSED_R5G5B5A1,      // 16 bpp (1 bit alpha)
-    PIXELFORMAT_UNCOMPRESSED_R4G4B4A4,      // 16 bpp (4 bit alpha)
-    PIXELFORMAT_UNCOMPRESSED_R8G8B8A8,      // 32 bpp
-    PIXELFORMAT_UNCOMPRESSED_R32,           // 32 bpp (1 channel - float)
-    PIXELFORMAT_UNCOMPRESSED_R32G32B32,     // 32*3 bpp (3 channels - float)
-    PIXELFORMAT_UNCOMPRESSED_R32G32B32A32,  // 32*4 bpp (4 channels - float)
-    PIXELFORMAT_UNCOMPRESSED_R16,           // 16 bpp (1 channel - half float)
-    PIXELFORMAT_UNCOMPRESSED_R16G16B16,     // 16*3 bpp (3 channels - half float)
-    PIXELFORMAT_UNCOMPRESSED_R16G16B16A16   // 16*4 bpp (4 channels - half float)
+    MOUSE_CURSOR_DEFAULT       = 0,
+    MOUSE_CURSOR_ARROW         = 1,
+    MOUSE_CURSOR_IBEAM         = 2,
+    MOUSE_CURSOR_CROSSHAIR     = 3,
+    MOUSE_CURSOR_POINTING_HAND = 4,
+    MOUSE_CURSOR_RESIZE_EW     = 5,
+    MOUSE_CURSOR_RESIZE_NS     = 6,
+    MOUSE_CURSOR_RESIZE_NWSE   = 7,
+    MOUSE_CURSOR_RESIZE_NESW   = 8,
+    MOUSE_CURSOR_RESIZE_ALL    = 9,
+    MOUSE_CURSOR_NOT_ALLOWED   = 10
+} MouseCursor;
+
+// Gamepad buttons
+typedef enum {
+    GAMEPAD_BUTTON_UNKNOWN          = 0,
+    GAMEPAD_BUTTON_LEFT_FACE_UP     = 1,
+    GAMEPAD_BUTTON_LEFT_FACE_RIGHT  = 2,
+    GAMEPAD_BUTTON_LEFT_FACE_DOWN   = 3,
+    GAMEPAD_BUTTON_LEFT_FACE_LEFT   = 4,
+    GAMEPAD_BUTTON_RIGHT_FACE_UP    = 5,
+    GAMEPAD_BUTTON_RIGHT_FACE_RIGHT = 6,
+    GAMEPAD_BUTTON_RIGHT_FACE_DOWN  = 7,
+    GAMEPAD_BUTTON_RIGHT_FACE_LEFT  = 8,
+    GAMEPAD_BUTTON_LEFT_TRIGGER_1   = 9,
+    GAMEPAD_BUTTON_LEFT_TRIGGER_2   = 10,
+    GAMEPAD_BUTTON_RIGHT_TRIGGER_1  = 11,
+    GAMEPAD_BUTTON_RIGHT_TRIGGER_2  = 12,
+    GAMEPAD_BUTTON_MIDDLE_LEFT      = 13,
+    GAMEPAD_BUTTON_MIDDLE           = 14,
+    GAMEPAD_BUTTON_MIDDLE_RIGHT     = 15,
+    GAMEPAD_BUTTON_LEFT_THUMB       = 16,
+    GAMEPAD_BUTTON_RIGHT_THUMB      = 17
+} GamepadButton;
+
+// Gamepad axes
+typedef enum {
+    GAMEPAD_AXIS_LEFT_X        = 0,
+    GAMEPAD_AXIS_LEFT_Y        = 1,
+    GAMEPAD_AXIS_RIGHT_X       = 2,
+    GAMEPAD_AXIS_RIGHT_Y       = 3,
+    GAMEPAD_AXIS_LEFT_TRIGGER  = 4,
+    GAMEPAD_AXIS_RIGHT_TRIGGER = 5
+} GamepadAxis;
+
+// Material map indices (3-D; declared for completeness)
+typedef enum {
+    MATERIAL_MAP_ALBEDO     = 0,
+    MATERIAL_MAP_METALNESS  = 1,
+    MATERIAL_MAP_NORMAL     = 2,
+    MATERIAL_MAP_ROUGHNESS  = 3,
+    MATERIAL_MAP_OCCLUSION  = 4,
+    MATERIAL_MAP_EMISSION   = 5,
+    MATERIAL_MAP_HEIGHT     = 6,
+    MATERIAL_MAP_CUBEMAP    = 7,
+    MATERIAL_MAP_IRRADIANCE = 8,
+    MATERIAL_MAP_PREFILTER  = 9,
+    MATERIAL_MAP_BRDF       = 10
+} MaterialMapIndex;
+
+// Shader location indices (declared for completeness)
+typedef enum {
+    SHADER_LOC_VERTEX_POSITION    = 0,
+    SHADER_LOC_VERTEX_TEXCOORD01  = 1,
+    SHADER_LOC_VERTEX_TEXCOORD02  = 2,
+    SHADER_LOC_VERTEX_NORMAL      = 3,
+    SHADER_LOC_VERTEX_TANGENT     = 4,
+    SHADER_LOC_VERTEX_COLOR       = 5,
+    SHADER_LOC_MATRIX_MVP         = 6,
+    SHADER_LOC_MATRIX_VIEW        = 7,
+    SHADER_LOC_MATRIX_PROJECTION  = 8,
+    SHADER_LOC_MATRIX_MODEL       = 9,
+    SHADER_LOC_MATRIX_NORMAL      = 10,
+    SHADER_LOC_VECTOR_VIEW        = 11,
+    SHADER_LOC_COLOR_DIFFUSE      = 12,
+    SHADER_LOC_COLOR_SPECULAR     = 13,
+    SHADER_LOC_COLOR_AMBIENT      = 14,
+    SHADER_LOC_MAP_ALBEDO         = 15,
+    SHADER_LOC_MAP_METALNESS      = 16,
+    SHADER_LOC_MAP_NORMAL         = 17,
+    SHADER_LOC_MAP_ROUGHNESS      = 18,
+    SHADER_LOC_MAP_OCCLUSION      = 19,
+    SHADER_LOC_MAP_EMISSION       = 20,
+    SHADER_LOC_MAP_HEIGHT         = 21,
+    SHADER_LOC_MAP_CUBEMAP        = 22,
+    SHADER_LOC_MAP_IRRADIANCE     = 23,
+    SHADER_LOC_MAP_PREFILTER      = 24,
+    SHADER_LOC_MAP_BRDF           = 25,
+    SHADER_LOC_VERTEX_BONEIDS     = 26,
+    SHADER_LOC_VERTEX_BONEWEIGHTS = 27,
+    SHADER_LOC_BONE_MATRICES      = 28
+} ShaderLocationIndex;
+
+// Shader uniform data types (declared for completeness)
+typedef enum {
+    SHADER_UNIFORM_FLOAT     = 0,
+    SHADER_UNIFORM_VEC2      = 1,
+    SHADER_UNIFORM_VEC3      = 2,
+    SHADER_UNIFORM_VEC4      = 3,
+    SHADER_UNIFORM_INT       = 4,
+    SHADER_UNIFORM_IVEC2     = 5,
+    SHADER_UNIFORM_IVEC3     = 6,
+    SHADER_UNIFORM_IVEC4     = 7,
+    SHADER_UNIFORM_SAMPLER2D = 8
+} ShaderUniformDataType;
+
+// Shader attribute data types (declared for completeness)
+typedef enum {
+    SHADER_ATTRIB_FLOAT = 0,
+    SHADER_ATTRIB_VEC2  = 1,
+    SHADER_ATTRIB_VEC3  = 2,
+    SHADER_ATTRIB_VEC4  = 3
+} ShaderAttributeDataType;
+
+// Pixel formats of images and textures
+typedef enum {
+    PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    = 1,
+    PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA   = 2,
+    PIXELFORMAT_UNCOMPRESSED_R5G6B5       = 3,
+    PIXELFORMAT_UNCOMPRESSED_R8G8B8       = 4,
+    PIXELFORMAT_UNCOMPRESSED_R5G5B5A1     = 5,
+    PIXELFORMAT_UNCOMPRESSED_R4G4B4A4     = 6,
+    PIXELFORMAT_UNCOMPRESSED_R8G8B8A8     = 7,
+    PIXELFORMAT_UNCOMPRESSED_R32          = 8,
+    PIXELFORMAT_UNCOMPRESSED_R32G32B32    = 9,
+    PIXELFORMAT_UNCOMPRESSED_R32G32B32A32 = 10,
+    PIXELFORMAT_UNCOMPRESSED_R16          = 11,
+    PIXELFORMAT_UNCOMPRESSED_R16G16B16    = 12,
+    PIXELFORMAT_UNCOMPRESSED_R16G16B16A16 = 13,
+    PIXELFORMAT_COMPRESSED_DXT1_RGB       = 14,
+    PIXELFORMAT_COMPRESSED_DXT1_RGBA      = 15,
+    PIXELFORMAT_COMPRESSED_DXT3_RGBA      = 16,
+    PIXELFORMAT_COMPRESSED_DXT5_RGBA      = 17,
+    PIXELFORMAT_COMPRESSED_ETC1_RGB       = 18,
+    PIXELFORMAT_COMPRESSED_ETC2_RGB       = 19,
+    PIXELFORMAT_COMPRESSED_ETC2_EAC_RGBA  = 20,
+    PIXELFORMAT_COMPRESSED_PVRT_RGB       = 21,
+    PIXELFORMAT_COMPRESSED_PVRT_RGBA      = 22,
+    PIXELFORMAT_COMPRESSED_ASTC_4x4_RGBA  = 23,
+    PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA  = 24
 } PixelFormat;
 
+// Texture filters
+typedef enum {
+    TEXTURE_FILTER_POINT           = 0,
+    TEXTURE_FILTER_BILINEAR        = 1,
+    TEXTURE_FILTER_TRILINEAR       = 2,
+    TEXTURE_FILTER_ANISOTROPIC_4X  = 3,
+    TEXTURE_FILTER_ANISOTROPIC_8X  = 4,
+    TEXTURE_FILTER_ANISOTROPIC_16X = 5
+} TextureFilter;
+
+// Texture wrap modes
+typedef enum {
+    TEXTURE_WRAP_REPEAT        = 0,
+    TEXTURE_WRAP_CLAMP         = 1,
+    TEXTURE_WRAP_MIRROR_REPEAT = 2,
+    TEXTURE_WRAP_MIRROR_CLAMP  = 3
+} TextureWrap;
+
+// Cubemap layouts (declared for completeness)
+typedef enum {
+    CUBEMAP_LAYOUT_AUTO_DETECT         = 0,
+    CUBEMAP_LAYOUT_LINE_VERTICAL       = 1,
+    CUBEMAP_LAYOUT_LINE_HORIZONTAL     = 2,
+    CUBEMAP_LAYOUT_CROSS_THREE_BY_FOUR = 3,
+    CUBEMAP_LAYOUT_CROSS_FOUR_BY_THREE = 4
+} CubemapLayout;
+
+// Font types
+typedef enum {
+    FONT_DEFAULT = 0,
+    FONT_BITMAP  = 1,
+    FONT_SDF     = 2
+} FontType;
+
+// Blend modes
+typedef enum {
+    BLEND_ALPHA             = 0,
+    BLEND_ADDITIVE          = 1,
+    BLEND_MULTIPLIED        = 2,
+    BLEND_ADD_COLORS        = 3,
+    BLEND_SUBTRACT_COLORS   = 4,
+    BLEND_ALPHA_PREMULTIPLY = 5,
+    BLEND_CUSTOM            = 6,
+    BLEND_CUSTOM_SEPARATE   = 7
+} BlendMode;
+
+// Gestures, as bit flags
+typedef enum {
+    GESTURE_NONE        = 0,
+    GESTURE_TAP         = 1,
+    GESTURE_DOUBLETAP   = 2,
+    GESTURE_HOLD        = 4,
+    GESTURE_DRAG        = 8,
+    GESTURE_SWIPE_RIGHT = 16,
+    GESTURE_SWIPE_LEFT  = 32,
+    GESTURE_SWIPE_UP    = 64,
+    GESTURE_SWIPE_DOWN  = 128,
+    GESTURE_PINCH_IN    = 256,
+    GESTURE_PINCH_OUT   = 512
+} Gesture;
+
+// Camera modes (3-D; declared for completeness)
+typedef enum {
+    CAMERA_CUSTOM       = 0,
+    CAMERA_FREE         = 1,
+    CAMERA_ORBITAL      = 2,
+    CAMERA_FIRST_PERSON = 3,
+    CAMERA_THIRD_PERSON = 4
+} CameraMode;
+
+// Camera projections (3-D; declared for completeness)
+typedef enum {
+    CAMERA_PERSPECTIVE  = 0,
+    CAMERA_ORTHOGRAPHIC = 1
+} CameraProjection;
+
+// N-patch layouts
+typedef enum {
+    NPATCH_NINE_PATCH             = 0,
+    NPATCH_THREE_PATCH_VERTICAL   = 1,
+    NPATCH_THREE_PATCH_HORIZONTAL = 2
+} NPatchLayout;
+
+// Former names kept by raylib 5.5
+#define MOUSE_LEFT_BUTTON   MOUSE_BUTTON_LEFT
+#define MOUSE_RIGHT_BUTTON  MOUSE_BUTTON_RIGHT
+#define MOUSE_MIDDLE_BUTTON MOUSE_BUTTON_MIDDLE
+#define MATERIAL_MAP_DIFFUSE  MATERIAL_MAP_ALBEDO
+#define MATERIAL_MAP_SPECULAR MATERIAL_MAP_METALNESS
+#define SHADER_LOC_MAP_DIFFUSE  SHADER_LOC_MAP_ALBEDO
+#define SHADER_LOC_MAP_SPECULAR SHADER_LOC_MAP_METALNESS
+
+// Callbacks that replace the logger and the file loaders and savers
+typedef void (*TraceLogCallback)(int logLevel, const char *text, va_list args);
+typedef unsigned char *(*LoadFileDataCallback)(const char *fileName, int *dataSize);
+typedef bool (*SaveFileDataCallback)(const char *fileName, void *data, int dataSize);
+typedef char *(*LoadFileTextCallback)(const char *fileName);
+typedef bool (*SaveFileTextCallback)(const char *fileName, char *text);
+
 #if defined(__cplusplus)
-extern "C" {            // Prevents name mangling of functions
+extern "C" {
 #endif
 
 //------------------------------------------------------------------------------------
-// Window and frame (module: rcore)
+// Window-related functions
 //------------------------------------------------------------------------------------
-RLAPI void InitWindow(int width, int height, const char *title);  // Initialize window and OpenGL context
-RLAPI void CloseWindow(void);                                     // Close window and unload OpenGL context
-RLAPI bool WindowShouldClose(void);                               // Check if application should close (KEY_ESCAPE pressed or windows close icon clicked)
-RLAPI bool IsWindowReady(void);                                   // Check if window has been initialized successfully
-RLAPI void SetConfigFlags(unsigned int flags);                    // Setup init configuration flags (view FLAGS)
-RLAPI int GetScreenWidth(void);                                   // Get current screen width
-RLAPI int GetScreenHeight(void);                                  // Get current screen height
-RLAPI int GetRenderWidth(void);                                   // Get current render width (it considers HiDPI)
-RLAPI int GetRenderHeight(void);                                  // Get current render height (it considers HiDPI)
-RLAPI int GetCurrentMonitor(void);                                // Get current monitor where window is placed
-RLAPI int GetMonitorRefreshRate(int monitor);                     // Get specified monitor refresh rate
-
-RLAPI void ClearBackground(Color color);                          // Set background color (framebuffer clear color)
-RLAPI void BeginDrawing(void);                                    // Setup canvas (framebuffer) to start drawing
-RLAPI void EndDrawing(void);                                      // End canvas drawing and swap buffers (double buffering)
-
-RLAPI void SetTargetFPS(int fps);                                 // Set target FPS (maximum)
-RLAPI float GetFrameTime(void);                                   // Get time in seconds for last frame drawn (delta time)
-RLAPI double GetTime(void);                                       // Get elapsed time in seconds since InitWindow()
-RLAPI int GetFPS(void);                                           // Get current FPS
-
-RLAPI void TakeScreenshot(const char *fileName);                  // Takes a screenshot of current screen (filename extension defines format)
-RLAPI void SetTraceLogLevel(int logLevel);                        // Set the current threshold (minimum) log level
-RLAPI void TraceLog(int logLevel, const char *text, ...);         // Show trace log messages (LOG_DEBUG, LOG_INFO, LOG_WARNING, LOG_ERROR...)
+RLAPI void InitWindow(int width, int height, const char *title);
+RLAPI void CloseWindow(void);
+RLAPI bool WindowShouldClose(void);
+RLAPI bool IsWindowReady(void);
+RLAPI int GetScreenWidth(void);
+RLAPI int GetScreenHeight(void);
+RLAPI int GetRenderWidth(void);
+RLAPI int GetRenderHeight(void);
+RLAPI int GetCurrentMonitor(void);
+RLAPI int GetMonitorRefreshRate(int monitor);
 
 //------------------------------------------------------------------------------------
-// Input (module: rcore)
+// Cursor-related functions
 //------------------------------------------------------------------------------------
-RLAPI bool IsKeyPressed(int key);                             // Check if a key has been pressed once
-RLAPI bool IsKeyDown(int key);                                // Check if a key is being pressed
-RLAPI bool IsKeyReleased(int key);                            // Check if a key has been released once
-RLAPI bool IsKeyUp(int key);                                  // Check if a key is NOT being pressed
-RLAPI int GetKeyPressed(void);                                // Get key pressed (keycode), call it multiple times for keys queued, returns 0 when the queue is empty
-RLAPI int GetCharPressed(void);                               // Get char pressed (unicode), call it multiple times for chars queued, returns 0 when the queue is empty
-RLAPI void SetExitKey(int key);                               // Set a custom key to exit program (default is ESC)
-
-RLAPI bool IsMouseButtonPressed(int button);                  // Check if a mouse button has been pressed once
-RLAPI bool IsMouseButtonDown(int button);                     // Check if a mouse button is being pressed
-RLAPI bool IsMouseButtonReleased(int button);                 // Check if a mouse button has been released once
-RLAPI bool IsMouseButtonUp(int button);                       // Check if a mouse button is NOT being pressed
-RLAPI int GetMouseX(void);                                    // Get mouse position X
-RLAPI int GetMouseY(void);                                    // Get mouse position Y
-RLAPI Vector2 GetMousePosition(void);                         // Get mouse position XY
 
 //------------------------------------------------------------------------------------
-// Shapes (module: rshapes)
+// Drawing-related functions
 //------------------------------------------------------------------------------------
-RLAPI void DrawRectangle(int posX, int posY, int width, int height, Color color);        // Draw a color-filled rectangle
-RLAPI void DrawRectangleRec(Rectangle rec, Color color);                                 // Draw a color-filled rectangle
-RLAPI void DrawRectangleLines(int posX, int posY, int width, int height, Color color);   // Draw rectangle outline
-RLAPI bool CheckCollisionPointRec(Vector2 point, Rectangle rec);                         // Check if point is inside rectangle
+RLAPI void ClearBackground(Color color);
+RLAPI void BeginDrawing(void);
+RLAPI void EndDrawing(void);
 
 //------------------------------------------------------------------------------------
-// Images and textures (module: rtextures)
+// Screen-space-related functions
 //------------------------------------------------------------------------------------
-RLAPI Image LoadImage(const char *fileName);                                             // Load image from file into CPU memory (RAM)
-RLAPI Image LoadImageAnim(const char *fileName, int *frames);                            // Load image sequence from file (frames appended to image.data)
-RLAPI void UnloadImage(Image image);                                                     // Unload image from CPU memory (RAM)
-RLAPI bool ExportImage(Image image, const char *fileName);                               // Export image data to file (PNG), returns true on success
-RLAPI Image GenImageColor(int width, int height, Color color);                           // Generate image: plain color
-
-RLAPI Texture2D LoadTexture(const char *fileName);                                       // Load texture from file into GPU memory (VRAM)
-RLAPI Texture2D LoadTextureFromImage(Image image);                                       // Load texture from image data
-RLAPI bool IsTextureValid(Texture2D texture);                                            // Check if a texture is valid (loaded in GPU)
-RLAPI void UnloadTexture(Texture2D texture);                                             // Unload texture from GPU memory (VRAM)
-RLAPI void UpdateTexture(Texture2D texture, const void *pixels);                         // Update GPU texture with new data
-RLAPI void DrawTexture(Texture2D texture, int posX, int posY, Color tint);               // Draw a Texture2D
-RLAPI void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint); // Draw a part of a texture defined by a rectangle
-RLAPI void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint); // Draw a part of a texture defined by a rectangle with 'pro' parameters (rotation is not supported and must be 0)
-
-RLAPI Color Fade(Color color, float alpha);                                              // Get color with alpha applied, alpha goes from 0.0f to 1.0f
-RLAPI bool ColorIsEqual(Color col1, Color col2);                                         // Check if two colors are equal
 
 //------------------------------------------------------------------------------------
-// Text (module: rtext)
+// Timing-related functions
 //------------------------------------------------------------------------------------
-RLAPI Font GetFontDefault(void);                                                         // Get the default Font
-RLAPI Font LoadFont(const char *fileName);                                               // Load font from file into GPU memory (VRAM)
-RLAPI Font LoadFontEx(const char *fileName, int fontSize, int *codepoints, int codepointCount); // Load font from file with extended parameters, use NULL for codepoints and 0 for codepointCount to load the default character set
-RLAPI bool IsFontValid(Font font);                                                       // Check if a font is valid (font data loaded, WARNING: GPU texture not checked)
-RLAPI void UnloadFont(Font font);                                                        // Unload font from CPU and GPU memory (VRAM)
+RLAPI void SetTargetFPS(int fps);
+RLAPI float GetFrameTime(void);
+RLAPI double GetTime(void);
+RLAPI int GetFPS(void);
 
-RLAPI void DrawText(const char *text, int posX, int posY, int fontSize, Color color);    // Draw text (using default font)
-RLAPI void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint); // Draw text using font and additional parameters
-RLAPI void SetTextLineSpacing(int spacing);                                              // Set vertical line spacing when drawing with line-breaks
-RLAPI int MeasureText(const char *text, int fontSize);                                   // Measure string width for default font
-RLAPI Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing); // Measure string size for Font
-RLAPI int GetGlyphIndex(Font font, int codepoint);                                       // Get glyph index position in font for a codepoint (unicode character), fallback to '?' if not found
+//------------------------------------------------------------------------------------
+// Custom frame control functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Random values generation functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Misc. functions
+//------------------------------------------------------------------------------------
+RLAPI void TakeScreenshot(const char *fileName);
+RLAPI void SetConfigFlags(unsigned int flags);
+RLAPI void TraceLog(int logLevel, const char *text, ...);
+RLAPI void SetTraceLogLevel(int logLevel);
+
+//------------------------------------------------------------------------------------
+// Files management functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// File system functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Automation events functionality
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Input-related functions: keyboard
+//------------------------------------------------------------------------------------
+RLAPI bool IsKeyPressed(int key);
+RLAPI bool IsKeyDown(int key);
+RLAPI bool IsKeyReleased(int key);
+RLAPI bool IsKeyUp(int key);
+RLAPI int GetKeyPressed(void);
+RLAPI int GetCharPressed(void);
+RLAPI void SetExitKey(int key);
+
+//------------------------------------------------------------------------------------
+// Input-related functions: gamepads
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Input-related functions: mouse
+//------------------------------------------------------------------------------------
+RLAPI bool IsMouseButtonPressed(int button);
+RLAPI bool IsMouseButtonDown(int button);
+RLAPI bool IsMouseButtonReleased(int button);
+RLAPI bool IsMouseButtonUp(int button);
+RLAPI int GetMouseX(void);
+RLAPI int GetMouseY(void);
+RLAPI Vector2 GetMousePosition(void);
+
+//------------------------------------------------------------------------------------
+// Input-related functions: touch
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Gestures and Touch Handling Functions (Module: rgestures)
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Basic shapes drawing functions
+//------------------------------------------------------------------------------------
+RLAPI void DrawRectangle(int posX, int posY, int width, int height, Color color);
+RLAPI void DrawRectangleRec(Rectangle rec, Color color);
+RLAPI void DrawRectangleLines(int posX, int posY, int width, int height, Color color);
+
+//------------------------------------------------------------------------------------
+// Splines drawing functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Spline segment point evaluation functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Basic shapes collision detection functions
+//------------------------------------------------------------------------------------
+RLAPI bool CheckCollisionPointRec(Vector2 point, Rectangle rec);
+
+//------------------------------------------------------------------------------------
+// Image loading functions
+//------------------------------------------------------------------------------------
+RLAPI Image LoadImage(const char *fileName);
+RLAPI Image LoadImageAnim(const char *fileName, int *frames);
+RLAPI void UnloadImage(Image image);
+RLAPI bool ExportImage(Image image, const char *fileName);
+
+//------------------------------------------------------------------------------------
+// Image generation functions
+//------------------------------------------------------------------------------------
+RLAPI Image GenImageColor(int width, int height, Color color);
+
+//------------------------------------------------------------------------------------
+// Image manipulation functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Image drawing functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Texture loading functions
+//------------------------------------------------------------------------------------
+RLAPI Texture2D LoadTexture(const char *fileName);
+RLAPI Texture2D LoadTextureFromImage(Image image);
+RLAPI bool IsTextureValid(Texture2D texture);
+RLAPI void UnloadTexture(Texture2D texture);
+RLAPI void UpdateTexture(Texture2D texture, const void *pixels);
+
+//------------------------------------------------------------------------------------
+// Texture configuration functions
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Texture drawing functions
+//------------------------------------------------------------------------------------
+RLAPI void DrawTexture(Texture2D texture, int posX, int posY, Color tint);
+RLAPI void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint);
+RLAPI void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);
+
+//------------------------------------------------------------------------------------
+// Color/pixel related functions
+//------------------------------------------------------------------------------------
+RLAPI bool ColorIsEqual(Color col1, Color col2);
+RLAPI Color Fade(Color color, float alpha);
+
+//------------------------------------------------------------------------------------
+// Font loading/unloading functions
+//------------------------------------------------------------------------------------
+RLAPI Font GetFontDefault(void);
+RLAPI Font LoadFont(const char *fileName);
+RLAPI Font LoadFontEx(const char *fileName, int fontSize, int *codepoints, int codepointCount);
+RLAPI bool IsFontValid(Font font);
+RLAPI void UnloadFont(Font font);
+
+//------------------------------------------------------------------------------------
+// Text drawing functions
+//------------------------------------------------------------------------------------
+RLAPI void DrawText(const char *text, int posX, int posY, int fontSize, Color color);
+RLAPI void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
+
+//------------------------------------------------------------------------------------
+// Text font info functions
+//------------------------------------------------------------------------------------
+RLAPI void SetTextLineSpacing(int spacing);
+RLAPI int MeasureText(const char *text, int fontSize);
+RLAPI Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing);
+RLAPI int GetGlyphIndex(Font font, int codepoint);
+
+//------------------------------------------------------------------------------------
+// Text codepoints management functions (unicode characters)
+//------------------------------------------------------------------------------------
+
+//------------------------------------------------------------------------------------
+// Text strings management functions
+//------------------------------------------------------------------------------------
 
 #if defined(__cplusplus)
 }
