@@ -828,10 +828,39 @@ RLAPI int GetGlyphIndex(Font font, int codepoint);
 //------------------------------------------------------------------------------------
 // Text codepoints management functions (unicode characters)
 //------------------------------------------------------------------------------------
+RLAPI char *LoadUTF8(const int *codepoints, int length);          // UTF-8 text of code points; free it with UnloadUTF8
+RLAPI void UnloadUTF8(char *text);                                 // frees what LoadUTF8 gave
+RLAPI int *LoadCodepoints(const char *text, int *count);          // every code point of a UTF-8 text; free with UnloadCodepoints
+RLAPI void UnloadCodepoints(int *codepoints);                      // frees what LoadCodepoints gave
+RLAPI int GetCodepointCount(const char *text);                     // code points in a UTF-8 text
+RLAPI int GetCodepoint(const char *text, int *codepointSize);      // next code point, strictly checked; '?' when malformed
+RLAPI int GetCodepointNext(const char *text, int *codepointSize);  // next code point; '?' of one byte when malformed
+RLAPI int GetCodepointPrevious(const char *text, int *codepointSize); // code point that ends just before text
+RLAPI const char *CodepointToUTF8(int codepoint, int *utf8Size);  // UTF-8 bytes of one code point (static buffer)
 
 //------------------------------------------------------------------------------------
 // Text strings management functions
 //------------------------------------------------------------------------------------
+// Results in static buffers of 1024 bytes live until the next call of the same function
+// (TextFormat: the fourth next call); TextReplace and TextInsert return malloc()ed text.
+RLAPI int TextCopy(char *dst, const char *src);                    // copies src into dst, returns its length
+RLAPI bool TextIsEqual(const char *text1, const char *text2);      // both given and equal
+RLAPI unsigned int TextLength(const char *text);                   // bytes before the terminator; 0 for null
+RLAPI const char *TextFormat(const char *text, ...);               // printf-style formatting; "..." ends a cut result
+RLAPI const char *TextSubtext(const char *text, int position, int length); // length bytes from position
+RLAPI char *TextReplace(const char *text, const char *replace, const char *by); // every replace by by; null for an empty replace
+RLAPI char *TextInsert(const char *text, const char *insert, int position); // insert placed at position
+RLAPI const char *TextJoin(const char **textList, int count, const char *delimiter); // the texts with delimiter between
+RLAPI const char **TextSplit(const char *text, char delimiter, int *count); // pieces between delimiters, at most 128
+RLAPI void TextAppend(char *text, const char *append, int *position); // append at position, which moves past it
+RLAPI int TextFindIndex(const char *text, const char *find);       // offset of the first find, -1 if none
+RLAPI const char *TextToUpper(const char *text);                   // ASCII letters raised
+RLAPI const char *TextToLower(const char *text);                   // ASCII letters lowered
+RLAPI const char *TextToPascal(const char *text);                  // "my_name" to "MyName"
+RLAPI const char *TextToSnake(const char *text);                   // "MyName" to "my_name"
+RLAPI const char *TextToCamel(const char *text);                   // "my_name" to "myName"
+RLAPI int TextToInteger(const char *text);                         // leading sign and decimal digits
+RLAPI float TextToFloat(const char *text);                         // leading sign, digits and a '.' fraction
 
 #if defined(__cplusplus)
 }

@@ -76,6 +76,12 @@ void loaddefaultfont();            // called by InitWindow once the renderer exi
 void unloaddefaultfont();          // called by CloseWindow before the renderer goes; also drops
                                    // the scaled atlases of every other font
 
+// UTF-8 (textstrings.cpp). Decoders set *len to the bytes taken (at least 1) and return '?' for
+// a malformed sequence; neither reads past a terminator.
+int nextcodepoint(const char *s, int *len);    // as GetCodepointNext, the decoder of drawing and measuring
+int strictcodepoint(const char *s, int *len);  // as GetCodepoint: also refuses overlong forms and surrogates
+int encodeutf8(int cp, char *out);             // writes 0 to 4 bytes (no terminator), returns how many
+
 } // namespace vxb
 
 #endif

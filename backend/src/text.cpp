@@ -483,32 +483,6 @@ bool usable(const Font &f)
     return f.texture.id != 0 && f.glyphs && f.recs && f.glyphCount > 0 && f.baseSize > 0;
 }
 
-// One UTF-8 code point, decoded as raylib does: a malformed sequence reads as '?' of one byte.
-// Never reads past the terminator, since a zero byte is no continuation byte.
-int nextcodepoint(const char *s, int *len)
-{
-    auto p = reinterpret_cast<const unsigned char *>(s);
-    auto cont = [](unsigned char c) { return (c & 0xc0) == 0x80; };
-    *len = 1;
-    if ((p[0] & 0xf8) == 0xf0) {
-        if (!cont(p[1]) || !cont(p[2]) || !cont(p[3])) return '?';
-        *len = 4;
-        return (p[0] & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
-    }
-    if ((p[0] & 0xf0) == 0xe0) {
-        if (!cont(p[1]) || !cont(p[2])) return '?';
-        *len = 3;
-        return (p[0] & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f);
-    }
-    if ((p[0] & 0xe0) == 0xc0) {
-        if (!cont(p[1])) return '?';
-        *len = 2;
-        return (p[0] & 0x1f) << 6 | (p[1] & 0x3f);
-    }
-    if (p[0] < 0x80) return p[0];
-    return '?';
-}
-
 // The glyph of a code point; '?' for one the font lacks, or 0 when it lacks '?' too.
 int glyphindex(const Font &f, int cp)
 {
@@ -527,7 +501,7 @@ Vector2 measure(const Font &font, const char *text, float fontsize, float spacin
     float width = 0, widest = 0, height = fontsize;
     int count = 0, most = 0;
     for (int i = 0; text[i];) {
-        int len = 1, cp = nextcodepoint(text + i, &len);
+        int len = 1, cp = vxb::nextcodepoint(text + i, &len);
         i += len;
         count++;
         if (cp != '\n') {
@@ -557,7 +531,7 @@ void draw(Font font, const char *text, Vector2 pos, float fontsize, float spacin
     const scaledcopy *copy = scaledfor(font, fontsize, &atlas);
     float dx = 0, dy = 0;
     for (int i = 0; text[i];) {
-        int len = 1, cp = nextcodepoint(text + i, &len);
+        int len = 1, cp = vxb::nextcodepoint(text + i, &len);
         i += len;
         if (cp == '\n') {
             dy += fontsize + float(linespacing);
