@@ -2,7 +2,7 @@
 #   find_package(vellix)
 #   target_link_libraries(app PRIVATE vellix::vellix)
 # Installs the library, the staged headers (vellix/..., murmel/...) and, when the offline backend
-# is in use, that backend with its raylib.h under include/vellix/backend/, where it cannot shadow
+# is in use, that backend with its raylib.h and raymath.h under include/vellix/backend/, where it cannot shadow
 # a real raylib.h. The package config finds again whatever the chosen backend links against.
 
 option(VELLIX_INSTALL "Generate vellix's install rules" ${VELLIX_TOPLEVEL})
@@ -24,7 +24,7 @@ if(VELLIX_USING_OFFLINE)
   # A static backend passes SDL2 on to whoever links it; a shared one keeps it to itself, but
   # finding SDL2 again costs nothing there.
   string(APPEND _vx_deps "find_dependency(SDL2 CONFIG)\n")
-  install(FILES ${PROJECT_SOURCE_DIR}/backend/include/raylib.h
+  install(FILES ${PROJECT_SOURCE_DIR}/backend/include/raylib.h ${PROJECT_SOURCE_DIR}/backend/include/raymath.h
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vellix/backend)
   install(FILES ${PROJECT_SOURCE_DIR}/backend/include/vellix/harness.hpp
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vellix/backend/vellix)
