@@ -47,6 +47,14 @@ void program::changescene(scene *scn)
     changing = false;
 }
 
+program::~program()
+{
+    if (!currentscene) return;
+    // Destroyed from inside a pass over its scene: that pass deletes the scene on its way out.
+    if (currentscene->passing()) currentscene->state.retired = true;
+    else scene::release(currentscene);
+}
+
 void program::replacescene(scene *scn)
 {
     if (scn == currentscene) {

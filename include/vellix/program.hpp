@@ -67,6 +67,7 @@ public:
     // scene is deleted when that pass returns, and the pass stops after the node that called.
     // Called from inside another change (from the old scene's exit or the new scene's boot), it is
     // carried out once that change is complete; of several such calls the last one wins.
+    // changescene(nullptr) is accepted: it exits and deletes the current scene and boots nothing.
     void changescene(scene *scn);
 
     program() noexcept : program(false) {}
@@ -78,6 +79,10 @@ public:
     virtual void tick() = 0;          // once per frame, before draw; ticks the scene when shouldtick()
     virtual void draw() = 0;          // once per frame
     virtual void exit() = 0;          // once, after the loop
+
+    // Deletes the scene that the program still owns, without exiting it (that is exit's work).
+    // Declared after the five operations, so that they keep the first slots of the virtual table.
+    virtual ~program();
 
     // True at most tickrate times per second and at most once per call. The anchor moves to the
     // call that lets a tick through, so ticks missed during a stall are not made up.

@@ -106,7 +106,7 @@ TEST_F(lists, callbackthatappendsreallocatesthelistsafely)
 
 // A callback that takes nodes off the running list, destroying one of them. The frame ends
 // without reading past the list's new end or touching the destroyed node; a node that moves
-// down over the removed slot may miss this frame, and the next frame draws exactly what is left.
+// down over the removed slot is still drawn once, and the next frame draws exactly what is left.
 TEST_F(lists, callbackthatremovesnodesfinishestheframe)
 {
     struct row {
@@ -118,9 +118,9 @@ TEST_F(lists, callbackthatremovesnodesfinishestheframe)
         s.nodes.erase(std::remove(s.nodes.begin(), s.nodes.end(), n), s.nodes.end());
     };
     const row rows[] = {
-        {"itself", [&](vellix::scene &s, button &b, auto &) { erase(s, &b); }, {1, 4}, {1, 3, 4}},
+        {"itself", [&](vellix::scene &s, button &b, auto &) { erase(s, &b); }, {1, 3, 4}, {1, 3, 4}},
         {"the node before it", [&](vellix::scene &s, button &, auto &) { s.nodes.erase(s.nodes.begin()); },
-         {1, 4}, {3, 4}},
+         {1, 3, 4}, {3, 4}},
         {"and destroys the node after it",
          [&](vellix::scene &s, button &, auto &doomed) {
              erase(s, doomed.get());

@@ -3,10 +3,18 @@
 // A scene boots, draws, ticks and exits its nodes in list order. It holds pointers only: it never
 // deletes a node, whose lifetime belongs to whoever created it.
 //
-// Each pass takes the list's size once, before the first node, and indexes into the list, so a
-// node may change the list from inside a pass: a node appended during a pass joins from the next
-// pass, and after a removal the pass never reads past the list's new end (a node that moved down
-// over a removed one may be skipped for that pass). The passes allocate nothing.
+// What a pass (boot, draw, tick or exit) guarantees when the list changes under it, from a node
+// or a button's callback:
+//   - it visits the entries that the list held when it began, in that order, each at most once;
+//   - a node added during the pass is not visited by it, wherever it was inserted: it joins from
+//     the next pass;
+//   - a node taken off the list is not visited after it was taken off; every other entry of the
+//     starting list is visited once, wherever it has moved to.
+// Entries are told apart by address: a node deleted during the pass and another one built at the
+// same address and listed before the pass reaches that entry counts as the one that was there.
+// A pass over up to 256 nodes allocates nothing: it keeps its copy of the list on the stack. A
+// longer list is copied into a buffer that the scene keeps, which grows only in the first pass
+// after the list itself has grown.
 //
 // A node (or a button's callback) may also call its program's changescene during a pass over the
 // current scene: the change happens at once (the old scene exits, the new one boots), the pass
@@ -20,6 +28,7 @@
 #include <murmel/term.hpp>
 #include <vellix/scenes/nodes.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -42,11 +51,10 @@ struct scene {
     {
         murmel::echo("initializing scene");
         const pass guard(*this);
-        const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) {
-            murmel::echo("initializing object of ID: %i", static_cast<int>(i));
-            nodes[i]->boot();
-        }
+        each([](::vellix::nodes::node *n, std::size_t id) {
+            murmel::echo("initializing object of ID: %i", static_cast<int>(id));
+            n->boot();
+        });
     }
 
     // Clears to BLANK before BeginDrawing (not after it), draws the nodes so that later ones
@@ -56,23 +64,20 @@ struct scene {
         ClearBackground(BLANK);
         BeginDrawing();
         const pass guard(*this);
-        const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) nodes[i]->draw();
+        each([](::vellix::nodes::node *n, std::size_t) { n->draw(); });
         EndDrawing();
     }
 
     virtual void tick()
     {
         const pass guard(*this);
-        const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) nodes[i]->tick();
+        each([](::vellix::nodes::node *n, std::size_t) { n->tick(); });
     }
 
     virtual void exit()
     {
         const pass guard(*this);
-        const std::size_t n = nodes.size();
-        for (std::size_t i = 0; i < n && i < nodes.size() && !state.retired; i++) nodes[i]->exit();
+        each([](::vellix::nodes::node *n, std::size_t) { n->exit(); });
     }
 
     // Virtual, since a program deletes its scenes through scene*; declared last, so that the four
@@ -84,15 +89,64 @@ struct scene {
 private:
     friend class program;
 
-    // Passes under way, and whether changescene replaced this scene during one of them. Not
-    // copied: a copy of a scene has no pass running over it.
+    // Passes under way, whether changescene replaced this scene during one of them, and the
+    // buffer of a pass over a long list. Not copied: a copy of a scene has no pass running over it.
     struct passstate {
         int running = 0;
         bool retired = false;   // exited and replaced: passes stop, the last one to end deletes it
+        std::vector<::vellix::nodes::node *> spare;   // the outermost pass's copy of a long list
         passstate() = default;
         passstate(const passstate &) noexcept {}
         passstate &operator=(const passstate &) noexcept { return *this; }
     } state;
+
+    static constexpr std::size_t STACKED = 256;   // lists up to this long are copied on the stack
+    static constexpr std::size_t NOWHERE = static_cast<std::size_t>(-1);
+
+    // Where node is in the list, searched outwards from near (the list usually moved by a few
+    // places only); NOWHERE when it is no longer listed.
+    std::size_t find(const ::vellix::nodes::node *node, std::size_t near) const noexcept
+    {
+        const std::size_t size = nodes.size();
+        if (near > size) near = size;
+        for (std::size_t d = 0; near + d < size || d < near; d++) {
+            if (near + d < size && nodes[near + d] == node) return near + d;
+            if (d < near && nodes[near - 1 - d] == node) return near - 1 - d;
+        }
+        return NOWHERE;
+    }
+
+    // One pass: visit(node, index in the starting list) for each entry of the list as it stood
+    // at the start. While the list is left alone each step costs one comparison; after a change
+    // the next entry is looked up in the list once, and the steps are cheap again from there.
+    template <class visitor>
+    void each(visitor &&visit)
+    {
+        const std::size_t n = nodes.size();
+        if (n == 0) return;
+        ::vellix::nodes::node *stacked[STACKED];
+        std::vector<::vellix::nodes::node *> nested;   // a nested pass over a long list: its own copy
+        ::vellix::nodes::node *const *start = stacked;
+        if (n <= STACKED) {
+            std::copy(nodes.begin(), nodes.end(), stacked);
+        } else {
+            std::vector<::vellix::nodes::node *> &copy = state.running == 1 ? state.spare : nested;
+            if (copy.capacity() < n) copy.reserve(nodes.capacity());
+            copy.assign(nodes.begin(), nodes.end());
+            start = copy.data();
+        }
+        std::size_t at = 0;   // where the next entry is expected in the list
+        for (std::size_t i = 0; i < n && !state.retired; i++) {
+            ::vellix::nodes::node *node = start[i];
+            if (at >= nodes.size() || nodes[at] != node) {
+                const std::size_t found = find(node, at);
+                if (found == NOWHERE) continue;   // taken off the list
+                at = found;
+            }
+            at++;
+            visit(node, i);
+        }
+    }
 
     static void release(scene *s);   // deletes a retired scene (out of line: it is rare)
 
