@@ -6,9 +6,13 @@
 #include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/animated.hpp>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <sstream>
+#include <type_traits>
 
 namespace harness = vellix::harness;
 using vellix::nodes::twod::animated;
@@ -304,8 +308,8 @@ TEST_F(animation, anullfilenameisabadfiletoo)
     EXPECT_EQ(calls(harness::lastframe(), "DrawTexture"), 0u);
 }
 
-// raylib has nowhere to put a texture before the window opens: the frames that did load are
-// released, and the node is as empty as after a bad file.
+// raylib has nowhere to put a texture before the window opens: the node decodes nothing, says
+// why, and is as empty as after a bad file.
 TEST_F(animation, anodebuiltbeforethewindowisempty)
 {
     std::string file = makegif("early.gif", 4, 4, 2);
@@ -317,8 +321,8 @@ TEST_F(animation, anodebuiltbeforethewindowisempty)
     EXPECT_EQ(a.texture, nullptr);
     EXPECT_EQ(a.frames, 0);
     EXPECT_EQ(a.animimage.data, nullptr);
-    EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 1u);
-    EXPECT_NE(written.find("\033[33manimated: \"" + file + "\""), std::string::npos) << written;
+    EXPECT_EQ(calls(harness::pending(), "LoadImageAnim"), 0u);
+    EXPECT_NE(written.find("\033[33manimated: \"" + file + "\": no window"), std::string::npos) << written;
     a.tick();
     a.exit();
     EXPECT_EQ(a.currentframe, 0);
@@ -340,8 +344,136 @@ TEST_F(animation, addressableiswhatathirtytwobitoffsetreaches)
         {0, 10, 10, false},
         {2, -10, 10, false},
         {2, 10, 0, false},
+        {1 << 30, 65536, 65536, false},             // 2^64 bytes: wraps to 0 in 64 bits
+        {49477, 1923865, 48448661, false},          // 2^64 + 4 bytes: wraps to 4
+        {1, 65536, 16384, true},                    // 2^32 bytes in one frame
+        {1, 65536, 16385, false},
     };
     for (const sizecase &c : cases)
         EXPECT_EQ(animated::addressable(c.frames, c.width, c.height), c.fits)
             << c.frames << " frames of " << c.width << " x " << c.height;
+}
+
+// Two copies would release the same frames twice.
+static_assert(!std::is_copy_constructible_v<animated> && !std::is_copy_assignable_v<animated>);
+
+// A scene can be left (changescene exits its nodes) and come back to: boot loads again what exit
+// released and plays from the first frame. A node never exited loads once.
+TEST_F(animation, bootloadsagainwhatexitreleased)
+{
+    std::string file = makegif("again.gif", 8, 8, 3);
+    animated a(file.c_str(), {0, 0}, {8, 8}, 1);
+    harness::clearrecord();
+    a.boot();
+    EXPECT_EQ(calls(harness::pending(), "LoadImageAnim"), 0u);
+    for (int t = 0; t < 2; t++) a.tick();
+    drawalone(a);
+    EXPECT_EQ(harness::pixel(4, 4), FRAMECOLOUR[2]);
+
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        a.exit();
+        ASSERT_EQ(a.texture, nullptr);
+        harness::clearrecord();
+        a.boot();
+        EXPECT_EQ(calls(harness::pending(), "LoadImageAnim"), 1u);
+        ASSERT_NE(a.texture, nullptr);
+        EXPECT_EQ(a.frames, 3);
+        EXPECT_EQ(a.currentframe, 0);
+        EXPECT_EQ(a.nextframeoffset, 0u);
+        drawalone(a);
+        EXPECT_EQ(harness::pixel(4, 4), FRAMECOLOUR[0]);
+        a.tick();
+        drawalone(a);
+        EXPECT_EQ(harness::pixel(4, 4), FRAMECOLOUR[1]);
+        harness::clearrecord();
+        a.boot();   // booted again without an exit: nothing more is loaded
+        EXPECT_EQ(calls(harness::pending(), "LoadImageAnim"), 0u);
+    }
+    a.exit();
+
+    // A file that failed is not tried again, nor warned about again.
+    std::string missing = tmppath("gone.gif");
+    std::remove(missing.c_str());
+    capturestdout quiet;
+    animated bad(missing.c_str(), {0, 0}, {8, 8}, 1);
+    quiet.take();
+    bad.exit();
+    capturestdout out;
+    bad.boot();
+    EXPECT_EQ(out.take(), "");
+    EXPECT_EQ(bad.texture, nullptr);
+}
+
+// Destroyed without exit, the node releases its frames and its texture; after the window has
+// closed, only the frames (the texture went with the window).
+TEST_F(animation, destroyingthenodereleaseswhatitholds)
+{
+    std::string file = makegif("dropped.gif", 4, 4, 2);
+    {
+        animated a(file.c_str(), {0, 0}, {4, 4}, 1);
+        ASSERT_NE(a.texture, nullptr);
+        harness::clearrecord();
+    }
+    EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 1u);
+    EXPECT_EQ(calls(harness::pending(), "UnloadTexture"), 1u);
+
+    {
+        animated a(file.c_str(), {0, 0}, {4, 4}, 1);
+        a.exit();
+        harness::clearrecord();
+    }
+    EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 0u);   // exit released everything
+    EXPECT_EQ(calls(harness::pending(), "UnloadTexture"), 0u);
+
+    std::optional<animated> late;
+    late.emplace(file.c_str(), Vector2{0, 0}, Vector2{4, 4}, 1);
+    ASSERT_NE(late->texture, nullptr);
+    CloseWindow();
+    harness::clearrecord();
+    late.reset();
+    EXPECT_EQ(calls(harness::pending(), "UnloadImage"), 1u);
+    EXPECT_EQ(calls(harness::pending(), "UnloadTexture"), 0u);
+    open(500, 500);
+}
+
+// A refused file: the node's own warning says why, on one line, whatever the name holds.
+TEST_F(animation, therefusalnamesthereasononeline)
+{
+    const std::string dir = tmppath("reasons");
+    mkdir(dir.c_str(), 0700);
+    const std::string empty = tmppath("empty.gif"), text = tmppath("words.gif"), fifo = tmppath("pipe.gif");
+    ASSERT_TRUE(gifwriter::save(empty, ""));
+    ASSERT_TRUE(gifwriter::save(text, "not a picture\n"));
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string missing = tmppath("no\nsuch\tfile\x01.gif");
+    std::remove(missing.c_str());
+    struct row { std::string file, shown, reason; };
+    const row rows[] = {
+        {missing, tmppath("no\\nsuch\\tfile\\x01.gif"), "not found"},
+        {dir, dir, "is a directory"},
+        {fifo, fifo, "is not a regular file"},
+        {empty, empty, "is empty"},
+        {text, text, "cannot be decoded"},
+        {"", "", "no file name given"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.reason);
+        capturestdout out;
+        animated a(r.file.c_str(), {0, 0}, {4, 4}, 1);
+        const std::string said = out.take();
+        EXPECT_EQ(a.texture, nullptr);
+        std::string mine;
+        int lines = 0;
+        std::istringstream in(said);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("animated:") != std::string::npos) {
+                lines++;
+                mine = line;
+            }
+        EXPECT_EQ(lines, 1) << said;
+        EXPECT_NE(mine.find("animated: \"" + r.shown + "\": " + r.reason), std::string::npos) << mine;
+    }
+    std::remove(fifo.c_str());
 }

@@ -327,7 +327,7 @@ TEST_F(values, longandmalformedstrings)
 }
 
 // File names an animated image cannot play: it draws nothing, and its one warning names the file
-// as given, a conversion in it included.
+// as given, a conversion in it included, its control characters escaped.
 TEST_F(values, oddfilenames)
 {
     const std::string names[] = {"", "/", ".", std::string(10000, 'x') + ".gif", "%s%n%x.gif", "line\nfeed.gif",
@@ -339,7 +339,9 @@ TEST_F(values, oddfilenames)
         const std::string said = out.take();
         EXPECT_EQ(a.frames, 0);
         EXPECT_EQ(a.texture, nullptr);
-        EXPECT_NE(said.find("animated: \"" + name + "\""), std::string::npos) << said;
+        std::string shown = name;   // a line feed is shown escaped, so that the warning stays one line
+        for (std::size_t at; (at = shown.find('\n')) != std::string::npos;) shown.replace(at, 1, "\\n");
+        EXPECT_NE(said.find("animated: \"" + shown + "\""), std::string::npos) << said;
         vellix::scene s;
         s.nodes = {&a};
         pass(s);

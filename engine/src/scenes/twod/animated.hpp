@@ -6,6 +6,7 @@
 #include <vellix/scenes/twod/rect.hpp>
 
 #include <cstdint>
+#include <string>
 
 namespace vellix::nodes::twod {
 
@@ -13,9 +14,12 @@ namespace vellix::nodes::twod {
 // tick, one per framedelay ticks, so the speed follows the tick rate, not the frame rate; draw
 // copies a changed frame into the node's one texture and draws it as a textured does.
 //
-// The node owns its image and its texture, and exit releases both. A file that cannot be played
-// (missing, not an image, damaged, too large) leaves a node without texture that draws nothing;
-// the constructor writes one warning line naming the file.
+// The node owns its image and its texture: exit releases both, boot loads them again after an
+// exit (so that a scene can be left and come back to), and destroying the node releases what it
+// still holds. It cannot be copied, since two copies would release the same frames. A file that
+// cannot be played (missing, not an image, damaged, too large, or no window yet to hold its
+// texture) leaves a node without texture that draws nothing; the load writes one warning line
+// that names the file and the reason.
 struct animated : virtual textured {
     Image animimage{};              // every frame, one after another; width and height of one frame
     int frames = 0;                 // frames held; 0 when the load failed or after exit
@@ -27,18 +31,30 @@ struct animated : virtual textured {
     const char *path = nullptr;     // the name passed in, not a copy; read only while constructing
 
     animated() = default;
-    // Loads gifpath; the string only has to outlive the constructor.
+    // Loads gifpath; the string only has to outlive the constructor (the node keeps a copy of
+    // the name, for loading again in boot after an exit).
     animated(const char *gifpath, Vector2 position, Vector2 size, int delay);
+    animated(const animated &) = delete;
+    animated &operator=(const animated &) = delete;
+    ~animated();
 
-    // Whether frames of width x height RGBA8 pixels fit in what a 32-bit byte offset addresses.
+    // Whether frames of width x height RGBA8 pixels fit in what a 32-bit byte offset addresses:
+    // frames x width x height x 4 <= 2^32, exactly, for every int argument.
     static constexpr bool addressable(int frames, int width, int height)
     {
         if (frames < 1 || width < 1 || height < 1) return false;
-        std::uint64_t bytes = std::uint64_t(width) * std::uint64_t(height) * 4u;
-        return bytes * std::uint64_t(frames) <= (std::uint64_t(1) << 32);
+        constexpr std::uint64_t LIMIT = std::uint64_t(1) << 32;
+        const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);   // below 2^62
+        if (pixels > LIMIT / 4) return false;
+        return pixels * 4 <= LIMIT / std::uint64_t(frames);   // a * b <= L exactly when a <= L / b
     }
 
-    void boot() override {}
+    // Loads the file again when exit released its frames; a node never exited keeps what its
+    // constructor loaded.
+    void boot() override
+    {
+        if (released) load();
+    }
 
     void tick() override
     {
@@ -63,20 +79,20 @@ struct animated : virtual textured {
         textured::draw();
     }
 
-    // Releases the image and the texture; later calls, and draw or tick afterwards, do nothing.
+    // Releases the image and the texture; later calls, and draw or tick afterwards, do nothing
+    // until boot loads them again.
     void exit() override
     {
-        if (animimage.data) {
-            UnloadImage(animimage);
-            animimage.data = nullptr;
-        }
-        if (texture) {
-            UnloadTexture(*texture);
-            delete texture;
-            texture = nullptr;
-        }
-        frames = 0;
+        if (animimage.data || texture) released = true;
+        release();
     }
+
+private:
+    std::string file;               // the file name, kept for loading again
+    bool released = false;          // exit released frames that boot loads again
+
+    void load();                    // loads file into the image and the texture, or warns once
+    void release() noexcept;        // frees the image and the texture, if held
 };
 
 } // namespace vellix::nodes::twod
