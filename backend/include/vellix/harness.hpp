@@ -12,6 +12,7 @@
 //   VELLIX_HEADLESS_FRAMES=N          as closeafter(N) at InitWindow;
 //   VELLIX_HEADLESS_SCREENSHOT=a.png  the last frame is saved there (PNG, opaque) when
 //                                     WindowShouldClose() first returns true, or at CloseWindow.
+// (VELLIX_GOLDEN_UPDATE, for golden images, is described with matchgolden below.)
 // A real window is drawn by SDL's software renderer too, so that it shows the very pixels of
 // headless mode and needs no GPU; one more variable, read by InitWindow, changes that:
 //   VELLIX_RENDERER=accelerated       SDL's accelerated renderer (OpenGL and the like) instead,
@@ -96,6 +97,32 @@ const std::vector<call> &lastframe();       // the calls of the last completed f
 const std::vector<call> &pending();         // the calls made since the last EndDrawing
 std::vector<call> named(const std::vector<call> &calls, const std::string &name); // the calls of one function
 void clearrecord();                         // forget both records
+
+//------------------------------------------------------------------------------------
+// Golden images: the last frame against a reference PNG
+//------------------------------------------------------------------------------------
+// matchgolden compares the last presented frame, opaque as savepng writes it, with the PNG at
+// pngpath. A pixel differs when one of its channels differs by more than channeltolerance; the
+// frame matches when the sizes agree and at most pixeltolerance pixels differ.
+// When it does not match, two pictures are written to diffdir (the current directory if empty),
+// named after the golden file: <name>.actual.png, the frame, and <name>.diff.png, the golden image
+// faded with every differing pixel in pure red (no diff when the sizes disagree).
+// One environment variable turns checking into recording:
+//   VELLIX_GOLDEN_UPDATE=1    the frame is written to pngpath instead (directories created), and
+//                             the result is a match with rewritten set; any value but empty or 0.
+// A missing golden file is a failure, never written unasked.
+struct goldenresult {
+    bool match = false;                     // the frame matches the golden image (or rewrote it)
+    bool rewritten = false;                 // VELLIX_GOLDEN_UPDATE wrote the frame to the golden file
+    long differing = 0;                     // pixels past the channel tolerance
+    int largest = 0;                        // the largest difference of one channel found
+    std::string actual, diff;               // the pictures written on a mismatch, empty otherwise
+    std::string message;                    // what went wrong and where to look, for a test's output
+    explicit operator bool() const { return match; }
+};
+
+goldenresult matchgolden(const std::string &pngpath, int channeltolerance = 0, long pixeltolerance = 0,
+                         const std::string &diffdir = "");
 
 //------------------------------------------------------------------------------------
 // Running frames of a program or a scene

@@ -1,0 +1,124 @@
+// Golden images: the last frame compared with a reference PNG, within a tolerance.
+#include <vellix/harness.hpp>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool updating()
+{
+    const char *v = std::getenv("VELLIX_GOLDEN_UPDATE");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+struct rgba {
+    unsigned char *px = nullptr;
+    int w = 0, h = 0;
+};
+
+// The golden file's pixels, RGBA8; px is null when it cannot be read.
+rgba loadgolden(const std::string &path)
+{
+    rgba g;
+    int comp = 0;
+    g.px = stbi_load(path.c_str(), &g.w, &g.h, &comp, 4);
+    return g;
+}
+
+std::string sizetext(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+} // namespace
+
+namespace vellix::harness {
+
+goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long pixeltolerance,
+                         const std::string &diffdir)
+{
+    goldenresult res;
+    Image frame = framecopy();
+    if (!frame.data) {
+        res.message = "no frame to compare with " + pngpath + " (is a window open?)";
+        return res;
+    }
+    auto *f = static_cast<unsigned char *>(frame.data);
+    size_t n = static_cast<size_t>(frame.width) * frame.height;
+    for (size_t i = 0; i < n; i++) f[i * 4 + 3] = 255;   // as savepng writes it
+
+    if (updating()) {
+        std::error_code ec;
+        fs::path parent = fs::path(pngpath).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+        res.rewritten = stbi_write_png(pngpath.c_str(), frame.width, frame.height, 4, f, frame.width * 4) != 0;
+        res.match = res.rewritten;
+        res.message = res.rewritten ? "rewrote " + pngpath : "could not write " + pngpath;
+        UnloadImage(frame);
+        return res;
+    }
+
+    rgba g = loadgolden(pngpath);
+    if (!g.px) {
+        res.message = "no golden image at " + pngpath + " (" + stbi_failure_reason() +
+                      "); run with VELLIX_GOLDEN_UPDATE=1 to write it";
+        UnloadImage(frame);
+        return res;
+    }
+
+    fs::path dir = diffdir.empty() ? fs::path(".") : fs::path(diffdir);
+    std::string stem = fs::path(pngpath).stem().string();
+    std::string where;
+    auto writeactual = [&] {
+        res.actual = (dir / (stem + ".actual.png")).string();
+        if (!stbi_write_png(res.actual.c_str(), frame.width, frame.height, 4, f, frame.width * 4)) res.actual.clear();
+        where = res.actual.empty() ? "" : "; the frame is in " + res.actual;
+    };
+
+    if (g.w != frame.width || g.h != frame.height) {
+        writeactual();
+        res.message = "the frame is " + sizetext(frame.width, frame.height) + ", the golden image " + pngpath +
+                      " is " + sizetext(g.w, g.h) + where;
+    } else {
+        // The difference image: the golden picture faded towards white, differing pixels red.
+        std::string diff(n * 4, '\0');
+        for (size_t i = 0; i < n; i++) {
+            const unsigned char *a = f + i * 4, *b = g.px + i * 4;
+            int worst = 0;
+            for (int c = 0; c < 4; c++) worst = std::max(worst, std::abs(int(a[c]) - int(b[c])));
+            res.largest = std::max(res.largest, worst);
+            unsigned char *d = reinterpret_cast<unsigned char *>(diff.data()) + i * 4;
+            if (worst > channeltolerance) {
+                res.differing++;
+                d[0] = 255, d[1] = 0, d[2] = 0;
+            } else {
+                int lum = (b[0] * 3 + b[1] * 6 + b[2]) / 10;
+                d[0] = d[1] = d[2] = static_cast<unsigned char>(255 - (255 - lum) / 4);
+            }
+            d[3] = 255;
+        }
+        res.match = res.differing <= pixeltolerance;
+        if (!res.match) {
+            writeactual();
+            res.diff = (dir / (stem + ".diff.png")).string();
+            if (!stbi_write_png(res.diff.c_str(), frame.width, frame.height, 4, diff.data(), frame.width * 4))
+                res.diff.clear();
+            res.message = std::to_string(res.differing) + " pixels differ from " + pngpath + " by more than " +
+                          std::to_string(channeltolerance) + " (at most " + std::to_string(pixeltolerance) +
+                          " may; the largest difference is " + std::to_string(res.largest) + ")" + where +
+                          (res.diff.empty() ? "" : ", the differences in red in " + res.diff) +
+                          "; VELLIX_GOLDEN_UPDATE=1 rewrites the golden image";
+        }
+    }
+    stbi_image_free(g.px);
+    UnloadImage(frame);
+    return res;
+}
+
+} // namespace vellix::harness
