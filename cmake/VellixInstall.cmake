@@ -27,6 +27,7 @@ if(VELLIX_USING_OFFLINE)
   install(FILES ${PROJECT_SOURCE_DIR}/backend/include/raylib.h ${PROJECT_SOURCE_DIR}/backend/include/raymath.h
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vellix/backend)
   install(FILES ${PROJECT_SOURCE_DIR}/backend/include/vellix/harness.hpp
+                ${PROJECT_SOURCE_DIR}/backend/include/vellix/virtualclock.hpp
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vellix/backend/vellix)
 elseif(vellix_raylib_target STREQUAL "PkgConfig::VXRAYLIB")
   string(APPEND _vx_deps

@@ -676,6 +676,9 @@ RLAPI int GetFPS(void);
 //------------------------------------------------------------------------------------
 // Custom frame control functions
 //------------------------------------------------------------------------------------
+RLAPI void SwapScreenBuffer(void);
+RLAPI void PollInputEvents(void);
+RLAPI void WaitTime(double seconds);
 
 //------------------------------------------------------------------------------------
 // Random values generation functions

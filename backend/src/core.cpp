@@ -1,6 +1,8 @@
 // Window, frame, timing, trace log, call record and the harness's mode and frame access.
 #include "internal.hpp"
 
+#include <vellix/virtualclock.hpp>
+
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -34,6 +37,7 @@ settings opts;
 unsigned int configflags = 0;
 int loglevel = LOG_INFO;
 double targettime = 0;             // seconds per frame, 0: unpaced
+int targetfps = 0;                 // the frame rate asked for, 0: none
 
 constexpr int FPSSAMPLES = 30;
 
@@ -53,8 +57,9 @@ struct windowstate {
     long closeat = -1;
     std::string screenshotpath;       // VELLIX_HEADLESS_SCREENSHOT
     bool screenshotdone = false;
-    clk::time_point start{}, prevend{};
-    clk::time_point due{};            // deadline of the last paced frame
+    clk::time_point start{}, prevend{};   // real time: since start, plus timebase; the end of the last frame
+    double timebase = 0;              // seconds that GetTime counted before start (on virtual time)
+    std::uint64_t prevvirtual = 0;    // virtual time at the end of the last frame
     double frametime = 0;
     double samples[FPSSAMPLES] = {};
     int nsamples = 0, nextsample = 0;
@@ -232,7 +237,83 @@ bool openwindow(int width, int height, const char *title)
 
 double seconds(clk::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Whole nanoseconds of a positive span, rounded; spans beyond a century are a century.
+std::uint64_t nanoseconds(double seconds)
+{
+    constexpr double CENTURY = 100.0 * 365.25 * 86400.0;
+    if (!(seconds > 0)) return 0;
+    return static_cast<std::uint64_t>(std::llround((seconds < CENTURY ? seconds : CENTURY) * 1e9));
+}
+
+// The frame to the screen, or to the headless frame copy.
+void present()
+{
+    if (win.headless) {
+        if (!opts.rasterise) return;
+        SDL_RenderFlush(win.renderer);
+        const unsigned char *src = static_cast<const unsigned char *>(win.surface->pixels);
+        const size_t row = static_cast<size_t>(win.renderw) * 4;
+        for (int y = 0; y < win.renderh; y++)
+            std::memcpy(win.frame.data() + row * y, src + static_cast<size_t>(win.surface->pitch) * y, row);
+        return;
+    }
+    SDL_SetRenderTarget(win.renderer, nullptr);
+    SDL_RenderCopy(win.renderer, win.canvas, nullptr, nullptr);
+    SDL_RenderPresent(win.renderer);
+    SDL_SetRenderTarget(win.renderer, win.canvas);
+}
+
+// The end of a frame's time. On virtual time the frame lasts exactly the target frame time (1/60 s
+// without one), rounded up to a whole nanosecond so that a tick clock at the frame rate never finds
+// a frame short of its interval. On real time, with a target frame rate (in a window, or headless
+// with pacing on), it waits as raylib does: until the target time has passed since the end of the
+// last frame, however late that one was, so that no frame ever comes early to make up for it.
+void pace()
+{
+    auto &vt = vellix::harness::virtualtime;
+    if (vt.on) {
+        const auto fps = static_cast<std::uint64_t>(targetfps > 0 ? targetfps : 60);
+        vt.nanoseconds += (1000000000u + fps - 1) / fps;
+        win.frametime = static_cast<double>(vt.nanoseconds - win.prevvirtual) * 1e-9;
+        win.prevvirtual = vt.nanoseconds;
+    } else {
+        clk::time_point now = clk::now();
+        if (targettime > 0 && (!win.headless || opts.pacing)) {
+            const clk::time_point due =
+                win.prevend + std::chrono::duration_cast<clk::duration>(std::chrono::duration<double>(targettime));
+            if (now < due) {
+                std::this_thread::sleep_until(due);
+                now = clk::now();
+            }
+        }
+        win.frametime = seconds(now - win.prevend);
+        win.prevend = now;
+    }
+    win.samples[win.nextsample] = win.frametime;
+    win.nextsample = (win.nextsample + 1) % FPSSAMPLES;
+    if (win.nsamples < FPSSAMPLES) win.nsamples++;
+}
+
+// Virtual time runs in a headless window without pacing. A switch carries GetTime over, so that
+// it never runs backwards.
+void choosetime()
+{
+    auto &vt = vellix::harness::virtualtime;
+    const bool on = win.ready && win.headless && !opts.pacing;
+    if (on == vt.on) return;
+    if (on) {
+        vt.nanoseconds = nanoseconds(GetTime());
+        win.prevvirtual = vt.nanoseconds;
+    } else {
+        win.timebase = static_cast<double>(vt.nanoseconds) * 1e-9;
+        win.start = win.prevend = clk::now();
+    }
+    vt.on = on;
+}
+
 } // namespace
+
+vellix::harness::virtualclock vellix::harness::virtualtime;
 
 //------------------------------------------------------------------------------------
 // Internals
@@ -398,7 +479,8 @@ void InitWindow(int width, int height, const char *title)
         return;
     }
     win.ready = true;
-    win.start = win.prevend = win.due = clk::now();
+    win.start = win.prevend = clk::now();
+    vellix::harness::virtualtime = vellix::harness::virtualclock{headless && !opts.pacing, 0};
     if (headless) {
         if (const char *n = std::getenv("VELLIX_HEADLESS_FRAMES"); n && *n) {
             char *end = nullptr;
@@ -427,6 +509,7 @@ void CloseWindow(void)
     vxb::unloaddefaultfont();
     vxb::destroyalltextures();
     releasewindow();
+    vellix::harness::virtualtime = vellix::harness::virtualclock{};
     long frames = win.frames;
     win = windowstate{};
     win.frames = frames;
@@ -487,45 +570,9 @@ void EndDrawing(void)
 {
     if (vxb::recording()) vxb::record("EndDrawing", {});
     if (win.ready) {
-        if (win.headless) {
-            if (opts.rasterise) {
-                SDL_RenderFlush(win.renderer);
-                const unsigned char *src = static_cast<const unsigned char *>(win.surface->pixels);
-                const size_t row = static_cast<size_t>(win.renderw) * 4;
-                for (int y = 0; y < win.renderh; y++)
-                    std::memcpy(win.frame.data() + row * y, src + static_cast<size_t>(win.surface->pitch) * y, row);
-            }
-        } else {
-            SDL_SetRenderTarget(win.renderer, nullptr);
-            SDL_RenderCopy(win.renderer, win.canvas, nullptr, nullptr);
-            SDL_RenderPresent(win.renderer);
-            SDL_SetRenderTarget(win.renderer, win.canvas);
-        }
+        present();
         win.frames++;
-
-        // Pacing: sleep until one target time after the last frame's deadline, so that waking
-        // late does not add up to a lower rate. A frame late by more than a whole target time
-        // starts the deadlines afresh instead of hurrying the next ones.
-        clk::time_point now = clk::now();
-        if (targettime > 0 && (!win.headless || opts.pacing)) {
-            const auto period =
-                std::chrono::duration_cast<clk::duration>(std::chrono::duration<double>(targettime));
-            clk::time_point due = win.due + period;
-            if (now - due > period) due = now;
-            if (now < due) {
-                std::this_thread::sleep_until(due);
-                now = clk::now();
-            }
-            win.due = due;
-        } else {
-            win.due = now;
-        }
-        win.frametime = seconds(now - win.prevend);
-        win.prevend = now;
-        win.samples[win.nextsample] = win.frametime;
-        win.nextsample = (win.nextsample + 1) % FPSSAMPLES;
-        if (win.nsamples < FPSSAMPLES) win.nsamples++;
-
+        pace();
         vxb::pollinput();
         if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
     }
@@ -543,13 +590,19 @@ void EndDrawing(void)
 //------------------------------------------------------------------------------------
 void SetTargetFPS(int fps)
 {
+    targetfps = fps < 1 ? 0 : fps;
     targettime = fps < 1 ? 0.0 : 1.0 / fps;
     TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", targettime * 1000.0);
 }
 
 float GetFrameTime(void) { return win.ready ? static_cast<float>(win.frametime) : 0.0f; }
 
-double GetTime(void) { return win.ready ? seconds(clk::now() - win.start) : 0.0; }
+double GetTime(void)
+{
+    if (!win.ready) return 0.0;
+    if (vellix::harness::virtualtime.on) return static_cast<double>(vellix::harness::virtualtime.nanoseconds) * 1e-9;
+    return win.timebase + seconds(clk::now() - win.start);
+}
 
 int GetFPS(void)
 {
@@ -558,6 +611,27 @@ int GetFPS(void)
     for (int i = 0; i < win.nsamples; i++) sum += win.samples[i];
     if (sum <= 0) return 0;
     return static_cast<int>(win.nsamples / sum + 0.5);
+}
+
+//------------------------------------------------------------------------------------
+// Custom frame control
+//------------------------------------------------------------------------------------
+void SwapScreenBuffer(void)
+{
+    if (win.ready) present();
+}
+
+void PollInputEvents(void) { vxb::pollinput(); }
+
+// On virtual time the wait passes at once, as time moved on by the harness does.
+void WaitTime(double seconds)
+{
+    if (!(seconds > 0)) return;
+    if (vellix::harness::virtualtime.on) {
+        vellix::harness::virtualtime.nanoseconds += nanoseconds(seconds);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds(seconds)));
 }
 
 void TakeScreenshot(const char *fileName)
@@ -575,7 +649,11 @@ namespace vellix::harness {
 
 void setheadless(bool on) { opts.headless = on; }
 bool isheadless() { return win.ready ? win.headless : (opts.headless || envflag("VELLIX_HEADLESS")); }
-void setpacing(bool on) { opts.pacing = on; }
+void setpacing(bool on)
+{
+    opts.pacing = on;
+    choosetime();
+}
 void setrefreshrate(int hz) { opts.refresh = hz < 0 ? 0 : hz; }
 void setrendersize(int width, int height)
 {
@@ -595,7 +673,9 @@ void setrecording(bool on)
 void reset()
 {
     opts = settings{};
+    choosetime();
     targettime = 0;
+    targetfps = 0;
     pendingcalls.clear();
     lastcalls.clear();
 }
@@ -649,6 +729,13 @@ Image framecopy()
 bool savepng(const char *fileName) { return writeframe(fileName, false); }
 
 long framecount() { return win.frames; }
+
+void advancetime(double seconds)
+{
+    if (virtualtime.on) virtualtime.nanoseconds += nanoseconds(seconds);
+}
+
+bool isvirtualtime() { return virtualtime.on; }
 
 const std::vector<call> &lastframe() { return lastcalls; }
 const std::vector<call> &pending() { return pendingcalls; }

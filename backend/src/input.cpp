@@ -29,6 +29,7 @@ struct queued {
     enum kind { move, press, release, keydown, keyup, character } k;
     int code;
     float x, y;
+    int later = 0;                 // polls to wait before this one delivers it
 };
 std::vector<queued> harnessqueue;
 
@@ -201,7 +202,14 @@ void pollinput()
     in.nchars = in.charhead = 0;
     std::memcpy(in.prevkeys, in.keys, sizeof in.keys);
     std::memcpy(in.prevbuttons, in.buttons, sizeof in.buttons);
-    for (const queued &q : harnessqueue) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < harnessqueue.size(); i++) {
+        queued q = harnessqueue[i];
+        if (q.later > 0) {
+            q.later--;
+            harnessqueue[kept++] = q;
+            continue;
+        }
         switch (q.k) {
         case queued::move: in.mouse = Vector2{q.x, q.y}; break;
         case queued::press: buttonevent(q.code, true); break;
@@ -211,7 +219,7 @@ void pollinput()
         case queued::character: charevent(q.code); break;
         }
     }
-    harnessqueue.clear();
+    harnessqueue.resize(kept);
     if (windowready() && !headlessopen()) pumpsdl();
 }
 
@@ -327,5 +335,12 @@ void typetext(const char *utf8)
 }
 
 void poll() { vxb::pollinput(); }
+
+void click(float x, float y, int button)
+{
+    movemouse(x, y);
+    pressbutton(button);
+    harnessqueue.push_back({queued::release, button, 0, 0, 1});
+}
 
 } // namespace vellix::harness

@@ -1,23 +1,59 @@
 #include <vellix/program.hpp>
 #include <vellix/scenes/scene.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <time.h>
 
-// Counts of the counter per second, over one 100 ms sleep. An interrupted or long sleep is not
-// corrected: the clock is only as good as this one measurement.
-std::int64_t calibrate()
+namespace {
+
+void sleep100ms()
 {
-    const std::uint64_t start = vellix::readcounter();
     const timespec pause{0, 100000000};
     nanosleep(&pause, nullptr);
-    const std::uint64_t end = vellix::readcounter();
-    return static_cast<std::int64_t>(end - start) * 10;
+}
+
+} // namespace
+
+// Counts of the processor's counter per second across one pause, over the pause's real length on
+// the monotonic clock: a sleep that overshoots (a busy machine) or is cut short skews nothing.
+// Each end reads the counter and then the clock, so that the time between the two readings falls
+// on both spans alike.
+std::int64_t calibrate(void (*pause)())
+{
+    timespec t0, t1;
+    const std::uint64_t c0 = vellix::hardwarecounter();
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    pause();
+    const std::uint64_t c1 = vellix::hardwarecounter();
+    clock_gettime(CLOCK_MONOTONIC, &t1);
+    const double seconds =
+        static_cast<double>(t1.tv_sec - t0.tv_sec) + static_cast<double>(t1.tv_nsec - t0.tv_nsec) * 1e-9;
+    if (!(seconds > 0)) return static_cast<std::int64_t>(c1 - c0) * 10;   // a clock that stood still: as 100 ms
+    return static_cast<std::int64_t>(std::llround(static_cast<double>(c1 - c0) / seconds));
+}
+
+// The measurement behind CPUCLOCK: one 100 ms sleep.
+std::int64_t calibrate()
+{
+    return calibrate(sleep100ms);
 }
 
 namespace vellix {
 
 const std::int64_t CPUCLOCK = calibrate();
+
+#if defined(VELLIX_VIRTUAL_CLOCK)
+// floor(ns * CPUCLOCK / 10^9) without overflow: whole seconds, then the rest split once more.
+std::uint64_t virtualcounter() noexcept
+{
+    constexpr std::uint64_t G = 1000000000u;
+    const std::uint64_t ns = harness::virtualtime.nanoseconds;
+    const auto clock = static_cast<std::uint64_t>(CPUCLOCK);
+    const std::uint64_t s = ns / G, r = ns % G;
+    return s * clock + r * (clock / G) + r * (clock % G) / G;
+}
+#endif
 
 void scene::release(scene *s)
 {

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace twod = vellix::nodes::twod;
 
@@ -128,10 +129,8 @@ public:
         SetConfigFlags(FLAG_VSYNC_HINT);
         InitWindow(WIDTH, HEIGHT, "vellix gallery");
         SetTargetFPS(refreshrate());
-        // Twice the frame rate, so that every pass ticks. The text inputs and the slider read
-        // input only in ticks, and raylib keeps typed characters only until the next frame's
-        // poll: at equal rates a frame that comes a little early skips its tick and its letters.
-        tickrate = 2 * refreshrate();
+        // One tick a frame: shouldtickfixed keeps this rate even when frames come a little early.
+        tickrate = refreshrate();
 
         // Ten frames a second, whatever the tick rate.
         spinner.emplace(VELLIX_GALLERY_ASSETS "/spinner.gif", Vector2{ANIMX, ANIMY + 32}, Vector2{48, 48},
@@ -157,12 +156,19 @@ public:
 
     void tick() override
     {
-        if (shouldtick()) s.tick();
+        if (shouldtickfixed()) s.tick();
     }
 
     void draw() override { s.draw(); }
 
-    void exit() override { s.exit(); }
+    // What was clicked and typed, for whoever ran the gallery (its end-to-end test reads it back).
+    void exit() override
+    {
+        s.exit();
+        std::printf("count: %d\n", count);
+        std::printf("single line: \"%s\"\n", line.content.c_str());
+        std::printf("multi-line: \"%s\"\n", escaped(field.content).c_str());
+    }
 
 private:
     // Runs inside the scene's drawing pass (a button's callback): changing nodes' members is fine.
@@ -178,6 +184,13 @@ private:
     {
         toggle.boolean = !toggle.boolean;
         togglestate.content = toggle.boolean ? "toggle: on" : "toggle: off";
+    }
+
+    static std::string escaped(const std::string &text)
+    {
+        std::string out;
+        for (char ch : text) out += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+        return out;
     }
 
     // raylib reports 0 when it cannot find the monitor or its mode; 0 would stop the tick clock.

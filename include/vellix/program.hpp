@@ -6,8 +6,14 @@
 //
 // The tick clock counts the processor's time-stamp counter (rdtsc) on x86; elsewhere it counts
 // nanoseconds of CLOCK_MONOTONIC_RAW. CPUCLOCK, the counter's counts per second, is measured once
-// during static initialisation (a 100 ms sleep), so it must not be read from another static
-// initialiser.
+// during static initialisation (a 100 ms sleep timed on the monotonic clock), so it must not be
+// read from another static initialiser. Built on the offline backend, the clock reads the
+// backend's virtual time instead while a headless run keeps it (<vellix/virtualclock.hpp>).
+//
+// Two tick tests: shouldtick lets a tick through once a whole interval has passed since the last
+// one, so frames that come a little early (as paced frames do) skip ticks and a program gets
+// fewer than tickrate a second. shouldtickfixed keeps tickrate ticks a second whenever frames come
+// at least that often; use it unless the gap since the last tick is what matters.
 
 #ifndef VELLIX_PROGRAM_HPP
 #define VELLIX_PROGRAM_HPP
@@ -19,6 +25,9 @@
 #else
 #include <time.h>
 #endif
+#if defined(VELLIX_VIRTUAL_CLOCK)
+#include <vellix/virtualclock.hpp>
+#endif
 
 namespace vellix {
 
@@ -27,8 +36,8 @@ struct scene;
 // Counts per second of readcounter(), measured before the entry point runs.
 extern const std::int64_t CPUCLOCK;
 
-// The clock's counter: no system call on x86, and none on Linux's vDSO elsewhere.
-inline std::uint64_t readcounter() noexcept
+// The processor's counter: no system call on x86, and none on Linux's vDSO elsewhere.
+inline std::uint64_t hardwarecounter() noexcept
 {
 #if defined(__x86_64__) || defined(__i386__)
     return __rdtsc();
@@ -37,6 +46,21 @@ inline std::uint64_t readcounter() noexcept
     clock_gettime(CLOCK_MONOTONIC_RAW, &ts);
     return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000u + static_cast<std::uint64_t>(ts.tv_nsec);
 #endif
+}
+
+#if defined(VELLIX_VIRTUAL_CLOCK)
+// The offline backend's virtual time in counts: CPUCLOCK per virtual second, 0 at InitWindow.
+std::uint64_t virtualcounter() noexcept;
+#endif
+
+// The clock's counter. On the offline backend a flag decides between virtual and real time: one
+// load and a branch more than the counter itself.
+inline std::uint64_t readcounter() noexcept
+{
+#if defined(VELLIX_VIRTUAL_CLOCK)
+    if (harness::virtualtime.on) [[unlikely]] return virtualcounter();
+#endif
+    return hardwarecounter();
 }
 
 // The tick decision: true when the counter has moved at least one interval (clock / rate counts,
@@ -48,6 +72,25 @@ constexpr bool tickdue(std::uint64_t now, std::uint64_t last, std::int64_t clock
     if (rate <= 0) return false;
     const auto interval = static_cast<std::uint64_t>(clock / static_cast<std::int64_t>(rate));
     return now - last >= interval;
+}
+
+// A due tick overdue by this many intervals or more is a stall: the schedule starts afresh.
+inline constexpr std::uint64_t TICKSTALL = 4;
+
+// The decision of shouldtickfixed: true when the counter has moved at least one interval past
+// scheduled, the time at which the last tick was due. scheduled then moves on by exactly one
+// interval, so that early and late frames even out and the ticks keep their rate. After a stall
+// (the due tick overdue by TICKSTALL intervals or more) scheduled moves to now instead: one tick,
+// then a fresh schedule, so that a stall never brings a burst of ticks. Differences are taken
+// modulo 2^64; rates as for tickdue.
+constexpr bool tickduefixed(std::uint64_t now, std::uint64_t &scheduled, std::int64_t clock, int rate) noexcept
+{
+    if (rate <= 0) return false;
+    const auto interval = static_cast<std::uint64_t>(clock / static_cast<std::int64_t>(rate));
+    const std::uint64_t late = now - scheduled;
+    if (late < interval) return false;
+    scheduled = (late - interval) / TICKSTALL >= interval ? now : scheduled + interval;
+    return true;
 }
 
 class program {
@@ -94,6 +137,15 @@ public:
         return true;
     }
 
+    // True tickrate times per elapsed second over a long run (within one), whenever the calls
+    // come at least that often, and at most once per call: each tick is due one interval after
+    // the time the last one was due, not after the call that let it through. After a stall of a
+    // few intervals it lets one tick through and starts a fresh schedule, with no burst.
+    bool shouldtickfixed() noexcept
+    {
+        return tickduefixed(readcounter(), scheduledtick, CPUCLOCK, tickrate);
+    }
+
     // The same pacing by framerate; with framerate 0 or less always true.
     bool shoulddraw() noexcept
     {
@@ -105,6 +157,8 @@ public:
     }
 
 private:
+    std::uint64_t scheduledtick = currenttick;   // when the last tick of shouldtickfixed was due
+
     void replacescene(scene *scn);
     bool changing = false;          // a changescene is under way
     bool hasqueued = false;         // a changescene was asked for during it ...

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The widget gallery as a person uses it, on a private X server: two clicks on the counting button
-# change the count shown in the window each time, letters typed into the single-line input appear
-# in it, and Escape ends the program with status 0. Arguments: build directory, source directory.
+# change the count shown in the window each time and count exactly two, text typed into the two
+# inputs is exactly the text the gallery prints at its end, and Escape ends the program with
+# status 0. Arguments: build directory, source directory.
 # With GALLERY_SCREENSHOT=file.png the window is also saved there at the end, after a short tour
 # of the other widgets (that is how docs/gallery.png is made).
 set -u
@@ -41,11 +42,6 @@ differ() {
     compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1
     rm -f "$a" "$b"
 }
-# Dark pixels (letters) of a screenshot inside the rectangle W H X Y.
-dark() {
-    convert "$out/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace Gray -threshold 40% \
-        -format '%[fx:round(w*h*(1-mean))]' info:
-}
 
 xvfb_start
 "$gallery" >"$out/run.out" 2>"$out/run.err" &
@@ -73,17 +69,10 @@ for pair in "start once" "once twice" "start twice"; do
     [[ $n =~ ^[0-9]+$ && $n -gt 20 ]] || fail "the count looks the same in $1 and $2 ($n pixels differ)"
 done
 
-# The single-line input's click area is (24, 298), 320 by 20.
-input=(320 22 24 298)
+# The single-line input's click area is (24, 298), 320 by 20; the multi-line one's (20, 376),
+# 320 by 60. Typed at a brisk 40 ms a key.
 click 100 308
-shot focused
-xdotool type --delay 60 'Hello vellix'
-sleep 0.3
-shot typed
-before=$(dark focused "${input[@]}")
-after=$(dark typed "${input[@]}")
-[[ $before -lt 10 && $after -gt 100 ]] || fail "no letters in the input: $before dark pixels before typing, $after after"
-
+xdotool type --delay 40 'Hello vellix, {typed} at 40 ms a key!'
 if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
     click 40 130                                    # the toggle's callback turns it on
     xdotool mousemove --window "$win" 60 236 mousedown 1
@@ -92,10 +81,13 @@ if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
     sleep 0.2
     xdotool mouseup 1
     sleep 0.2
-    click 100 400                                   # the multi-line input
-    xdotool type --delay 60 'two lines,'
-    key Return
-    xdotool type --delay 60 'one field'
+fi
+click 100 400
+xdotool type --delay 40 'two lines,'
+key Return
+xdotool type --delay 40 'one field'
+sleep 0.3
+if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
     xdotool mousemove --window "$win" 520 440       # the pointer out of the way
     sleep 0.3
     xvfb_screenshot "$GALLERY_SCREENSHOT" "$win" || fail "could not write $GALLERY_SCREENSHOT"
@@ -106,6 +98,11 @@ xvfb_waitexit "$pid" 20
 rc=$?
 [[ $rc == 0 ]] || { fail "exit status $rc"; cat "$out/run.err"; }
 xvfb_stop
+
+expect() { grep -qxF -- "$1" "$out/run.out" || fail "the gallery did not print: $1 (it printed: $(grep -E '^(count|single line|multi-line):' "$out/run.out" | tr '\n' '|'))"; }
+expect 'count: 2'
+expect 'single line: "Hello vellix, {typed} at 40 ms a key!"'
+expect 'multi-line: "two lines,\none field"'
 
 [[ $failed == 0 ]] && echo "gallery: all checks passed"
 exit "$failed"

@@ -1,6 +1,7 @@
 // The text input nodes driven through a real scene on the headless backend, one tick at a time.
 #include "vxtest.hpp"
 
+#include <vellix/program.hpp>
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
 
@@ -168,22 +169,39 @@ TEST_F(inputs, pressoutsideunfocusesbeforetheletters)
     EXPECT_EQ(line.content, "");
 }
 
-// The first node ticked takes the characters; both take Backspace and Enter.
+// The first focused node takes a frame's characters, in ticks as in frames without one that a
+// later tick applies; both take Backspace and Enter.
 TEST_F(inputs, twofocusednodesshareonlythekeys)
 {
-    line.active = field.active = true;
-    line.content = field.content = "12";
-    line.cpos = field.cpos = 2;
-    s.nodes = {&line, &field};
-    hx::typetext("xy");
-    keys({KEY_BACKSPACE, KEY_ENTER});
-    EXPECT_EQ(line.content, "12x");
-    EXPECT_EQ(field.content, "1\n");
-    EXPECT_EQ(line.cpos, 3);
-    EXPECT_EQ(field.cpos, 2);
+    for (bool ticks : {true, false}) {
+        SCOPED_TRACE(ticks ? "every frame ticks" : "one tick after the frames");
+        line.active = field.active = true;
+        line.content = field.content = "12";
+        line.cpos = field.cpos = 2;
+        s.nodes = {&line, &field};
+        hx::typetext("xy");
+        hx::presskey(KEY_BACKSPACE);
+        hx::presskey(KEY_ENTER);
+        hx::poll();
+        if (ticks) s.tick();
+        s.draw();
+        hx::releasekey(KEY_BACKSPACE);
+        hx::releasekey(KEY_ENTER);
+        hx::typetext("z");
+        hx::poll();
+        if (ticks) s.tick();
+        s.draw();
+        pass();
+        EXPECT_EQ(line.content, "12xz");
+        EXPECT_EQ(field.content, "1\n");
+        EXPECT_EQ(line.cpos, 4);
+        EXPECT_EQ(field.cpos, 2);
+    }
 }
 
-TEST_F(inputs, drawreadsnoinput)
+// Draw keeps a tickless frame's input but edits nothing: focus, content and the bar change only at
+// the next tick, which applies the kept frame before its own.
+TEST_F(inputs, drawkeepsinputandthenexttickappliesit)
 {
     line.active = true;
     s.nodes = {&line};
@@ -197,14 +215,21 @@ TEST_F(inputs, drawreadsnoinput)
     EXPECT_TRUE(line.active);
     EXPECT_EQ(line.content, "ab");
     EXPECT_EQ(lastrect(), bar(100 + MeasureText("ab", 20), 100, 127));
+    hx::releasebutton(MOUSE_BUTTON_LEFT);
+    hx::releasekey(KEY_BACKSPACE);
+    pass();
+    EXPECT_FALSE(line.active);          // the kept press was outside: no Backspace, no 'x'
+    EXPECT_EQ(line.content, "ab");
 }
 
 // Passes over focused inputs (the multi-line one with several lines), a hovered labelled button
-// and a slider being dragged allocate nothing.
+// and a slider being dragged allocate nothing, nor do frames without a tick that keep typing.
 TEST_F(inputs, passesallocatenothing)
 {
     line.content = "a single line well past the small-string size";
     field.content = "a field whose content\nholds line feeds\nand a long last line";
+    line.content.reserve(100);          // the typing below then needs no larger strings
+    field.content.reserve(100);
     labeledbutton lb("a label well past the small-string size", nullptr, vellix::DEFAULT, 0, 440, 100, 40,
                      [] {}, 20);
     slider sl(nullptr, WHITE, 0, 450, 200, 20, 0, 1, 0.5f);
@@ -221,10 +246,166 @@ TEST_F(inputs, passesallocatenothing)
         hx::movemouse(x, 455);
         pass();
     }
+    for (int i = 0; i < 3; i++) {
+        hx::typetext("abc");
+        hx::presskey(KEY_ENTER);
+        hx::poll();
+        s.draw();                       // no tick: the frame's input is kept
+        hx::releasekey(KEY_ENTER);
+        hx::poll();
+    }
+    pass();
     allocs::counting = false;
     hx::setrecording(true);
     EXPECT_EQ(allocs::made, 0);
     EXPECT_TRUE(lb.hover);
     EXPECT_FLOAT_EQ(sl.val, 0.45f);
     EXPECT_TRUE(field.active);
+    EXPECT_EQ(line.content, "a single line well past the small-string sizeabcabcabc");
+}
+
+namespace {
+
+// One frame's input for the tables below.
+struct input {
+    int press = 0;                  // 0 none, 1 inside the node, -1 outside
+    const char *text = "";
+    bool backspace = false, enter = false;
+};
+
+} // namespace
+
+// Frames applied at a later tick come out exactly as if every frame had ticked: in order, frame by
+// frame, each with the rules of one tick (the press decides focus before that frame's characters,
+// Backspace after them, Enter last, only space to '}').
+TEST_F(inputs, keptframesapplyasifeveryframehadticked)
+{
+    struct row {
+        const char *what;
+        bool active;
+        const char *content;
+        std::vector<input> frames;
+        const char *line, *field;   // content afterwards
+        bool focused;
+    };
+    const row rows[] = {
+        {"a press inside takes that frame's letters", false, "", {{1, "hi"}}, "hi", "hi", true},
+        {"a press outside loses that frame's letters", true, "", {{-1, "x"}, {0, "y"}}, "", "", false},
+        {"Backspace after the frame's letters", true, "ab", {{0, "c", true}}, "ab", "ab", true},
+        {"Backspace, then Enter", true, "cd", {{0, "", true, true}}, "c", "c\n", true},
+        {"letters, Backspace and Enter over frames", false, "",
+         {{1, "ab"}, {0, "", true}, {0, "c"}, {0, "", false, true}, {0, "d"}, {0, "", true}, {0, "e"}},
+         "ace", "ac\ne", true},
+        {"focus away and back", false, "", {{1, "a"}, {-1, "b"}, {0, "c"}, {1, "d"}}, "ad", "ad", true},
+        {"Backspace and Enter unfocused", false, "z", {{0, "q", true, true}}, "z", "z", false},
+        {"only space to the closing brace", true, "", {{0, "~\u00e9{ }\x7f"}}, "{ }", "{ }", true},
+    };
+    textinput l(nullptr, vellix::DEFAULT, 100, 100, 200, 80, 20);
+    textinputfield f(nullptr, vellix::DEFAULT, 100, 100, 200, 80, 20);
+    for (const row &r : rows) {
+        for (bool lines : {false, true}) {
+            for (bool everyframe : {true, false}) {
+                SCOPED_TRACE(std::string(r.what) + (lines ? ", field" : ", line") +
+                             (everyframe ? ", every frame ticks" : ", one tick after the frames"));
+                bool &active = lines ? f.active : l.active;
+                std::string &content = lines ? f.content : l.content;
+                int &cpos = lines ? f.cpos : l.cpos;
+                active = r.active;
+                content = r.content;
+                cpos = int(content.size());
+                s.nodes = {lines ? static_cast<vellix::nodes::node *>(&f) : &l};
+                for (const input &in : r.frames) {
+                    if (in.press) hx::movemouse(in.press > 0 ? 150.0f : 10.0f, 150);
+                    if (in.press) hx::pressbutton(MOUSE_BUTTON_LEFT);
+                    hx::typetext(in.text);
+                    if (in.backspace) hx::presskey(KEY_BACKSPACE);
+                    if (in.enter) hx::presskey(KEY_ENTER);
+                    hx::poll();
+                    if (everyframe) s.tick();
+                    s.draw();
+                    hx::releasebutton(MOUSE_BUTTON_LEFT);
+                    hx::releasekey(KEY_BACKSPACE);
+                    hx::releasekey(KEY_ENTER);
+                    hx::poll();
+                }
+                if (!everyframe) {
+                    EXPECT_EQ(content, r.content) << "edited before the tick";
+                }
+                pass();
+                EXPECT_EQ(content, lines ? r.field : r.line);
+                EXPECT_EQ(cpos, int(content.size()));
+                EXPECT_EQ(active, r.focused);
+            }
+        }
+    }
+}
+
+// Between two ticks a node keeps its first BACKLOG events; the rest are dropped, and typing
+// carries on normally after the tick.
+TEST_F(inputs, thebacklogisbounded)
+{
+    line.active = true;
+    s.nodes = {&line};
+    std::string typed;
+    for (int i = 0; i < 300; i++) typed += char(33 + i % 90);
+    for (std::size_t at = 0; at < typed.size(); at += 15) {   // raylib's queue holds 16 a poll
+        hx::typetext(typed.substr(at, 15).c_str());
+        hx::poll();
+        s.draw();
+    }
+    pass();
+    EXPECT_EQ(line.content, typed.substr(0, inputbacklog::BACKLOG));
+    hx::typetext("ok");
+    hx::poll();
+    s.draw();
+    pass();
+    EXPECT_EQ(line.content, typed.substr(0, inputbacklog::BACKLOG) + "ok");
+}
+
+namespace {
+
+// A program as the README writes one, with one input, driven frame by frame on virtual time.
+struct typist : vellix::program {
+    vellix::scene s;
+    bool fixed = true;
+    const char *CONF() override { return ""; }
+    void boot() override {}
+    void tick() override
+    {
+        if (fixed ? shouldtickfixed() : shouldtick()) s.tick();
+    }
+    void draw() override { s.draw(); }
+    void exit() override {}
+};
+
+} // namespace
+
+// One character a frame for 120 frames, after a focus click: every character arrives, in order,
+// whatever the tick rate and tick test, though most frames carry no tick.
+TEST_F(inputs, everytypedcharacterarrivesatanytickrate)
+{
+    std::string typed;
+    for (int i = 0; i < 120; i++) typed += char(32 + (i * 7) % 94);
+    struct row { int tickrate, framerate; bool fixed; };
+    const row rows[] = {{20, 60, true}, {20, 60, false}, {60, 60, true}, {60, 60, false}, {1, 60, true}, {60, 144, true}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::to_string(r.tickrate) + " ticks at " + std::to_string(r.framerate) + " frames a second, " +
+                     (r.fixed ? "shouldtickfixed" : "shouldtick"));
+        open(500, 500);
+        SetTargetFPS(r.framerate);
+        textinput in(nullptr, vellix::DEFAULT, 100, 100, 200, 30, 20);
+        typist app;
+        app.tickrate = r.tickrate;
+        app.fixed = r.fixed;
+        app.s.nodes = {&in};
+        hx::click(150, 110);
+        hx::runframes(app, 1);
+        for (char ch : typed) {
+            hx::typechar(ch);
+            hx::runframes(app, 1);
+        }
+        hx::runframes(app, r.framerate);   // a second for the last tick to come
+        EXPECT_EQ(in.content, typed);
+        EXPECT_EQ(in.cpos, 120);
+    }
 }

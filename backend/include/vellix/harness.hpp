@@ -7,7 +7,8 @@
 //
 // Headless mode is chosen before InitWindow, by setheadless(true) or by the environment
 // variable VELLIX_HEADLESS=1 (so that an unchanged program can run headless). In headless mode
-// frame pacing is off unless setpacing(true) turns it on, so a test runs at full speed.
+// frame pacing is off unless setpacing(true) turns it on, so a test runs at full speed, and time
+// is virtual (see "Time and clicks" below): a headless run is the same on every run.
 // Two more variables let an unchanged program run to its end headless and leave a picture:
 //   VELLIX_HEADLESS_FRAMES=N          as closeafter(N) at InitWindow;
 //   VELLIX_HEADLESS_SCREENSHOT=a.png  the last frame is saved there (PNG, opaque) when
@@ -43,7 +44,7 @@ namespace vellix::harness {
 //------------------------------------------------------------------------------------
 void setheadless(bool on);                  // render into memory, no window and no display needed
 bool isheadless();                          // whether the open (or next) window is headless
-void setpacing(bool on);                    // headless only: honour SetTargetFPS (off by default)
+void setpacing(bool on);                    // headless only: honour SetTargetFPS on real time (off by default: virtual time)
 void setrefreshrate(int hz);                // headless only: what GetMonitorRefreshRate reports (60; 0 is allowed)
 void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
 void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
@@ -68,6 +69,23 @@ void releasekey(int key);
 void typechar(int codepoint);               // one typed Unicode code point
 void typetext(const char *utf8);            // every code point of a UTF-8 string, in order
 void poll();                                // deliver queued input now, as EndDrawing's poll would
+
+//------------------------------------------------------------------------------------
+// Time and clicks
+//------------------------------------------------------------------------------------
+// Virtual time runs while a headless window is open and pacing is off. It starts at 0 at
+// InitWindow, and each EndDrawing moves it on by the target frame time (1/60 s when no target is
+// set), rounded up to a whole nanosecond: GetTime, GetFrameTime and GetFPS report it, WaitTime
+// moves it on at once, and the engine's tick clock reads it (CPUCLOCK counts per virtual second).
+// So a headless run of N frames ticks the same every time, at full speed. Turning pacing on or
+// off while the window is open switches clocks; GetTime carries on from where it was.
+// A real window keeps real time.
+bool isvirtualtime();                       // virtual time runs now
+void advancetime(double seconds);           // virtual time moves on without a frame (a stall); nothing on real time
+// A left click (or another button) at (x, y) as a hand makes one: the pointer moves there and the
+// press comes with the next poll, the release with the poll after it. (A press and its release in
+// one poll read as no press at all, in raylib too.)
+void click(float x, float y, int button = MOUSE_BUTTON_LEFT);
 
 //------------------------------------------------------------------------------------
 // The last frame

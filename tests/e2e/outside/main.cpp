@@ -28,7 +28,7 @@ public:
     }
     void tick() override
     {
-        if (shouldtick()) s.tick();
+        if (shouldtickfixed()) s.tick();
     }
     void draw() override { s.draw(); }
     void exit() override { s.exit(); }
