@@ -40,27 +40,21 @@ std::string sizetext(int w, int h) { return std::to_string(w) + "x" + std::to_st
 
 namespace vellix::harness {
 
-goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long pixeltolerance,
-                         const std::string &diffdir)
+namespace {
+
+// The comparison of width*height RGBA8 pixels with the golden file.
+goldenresult compare(unsigned char *f, int width, int height, const std::string &pngpath, int channeltolerance,
+                     long pixeltolerance, const std::string &diffdir)
 {
     goldenresult res;
-    Image frame = framecopy();
-    if (!frame.data) {
-        res.message = "no frame to compare with " + pngpath + " (is a window open?)";
-        return res;
-    }
-    auto *f = static_cast<unsigned char *>(frame.data);
-    size_t n = static_cast<size_t>(frame.width) * frame.height;
-    for (size_t i = 0; i < n; i++) f[i * 4 + 3] = 255;   // as savepng writes it
-
+    size_t n = static_cast<size_t>(width) * height;
     if (updating()) {
         std::error_code ec;
         fs::path parent = fs::path(pngpath).parent_path();
         if (!parent.empty()) fs::create_directories(parent, ec);
-        res.rewritten = stbi_write_png(pngpath.c_str(), frame.width, frame.height, 4, f, frame.width * 4) != 0;
+        res.rewritten = stbi_write_png(pngpath.c_str(), width, height, 4, f, width * 4) != 0;
         res.match = res.rewritten;
         res.message = res.rewritten ? "rewrote " + pngpath : "could not write " + pngpath;
-        UnloadImage(frame);
         return res;
     }
 
@@ -68,7 +62,6 @@ goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long 
     if (!g.px) {
         res.message = "no golden image at " + pngpath + " (" + stbi_failure_reason() +
                       "); run with VELLIX_GOLDEN_UPDATE=1 to write it";
-        UnloadImage(frame);
         return res;
     }
 
@@ -77,14 +70,14 @@ goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long 
     std::string where;
     auto writeactual = [&] {
         res.actual = (dir / (stem + ".actual.png")).string();
-        if (!stbi_write_png(res.actual.c_str(), frame.width, frame.height, 4, f, frame.width * 4)) res.actual.clear();
-        where = res.actual.empty() ? "" : "; the frame is in " + res.actual;
+        if (!stbi_write_png(res.actual.c_str(), width, height, 4, f, width * 4)) res.actual.clear();
+        where = res.actual.empty() ? "" : "; the picture compared is in " + res.actual;
     };
 
-    if (g.w != frame.width || g.h != frame.height) {
+    if (g.w != width || g.h != height) {
         writeactual();
-        res.message = "the frame is " + sizetext(frame.width, frame.height) + ", the golden image " + pngpath +
-                      " is " + sizetext(g.w, g.h) + where;
+        res.message = "the picture is " + sizetext(width, height) + ", the golden image " + pngpath + " is " +
+                      sizetext(g.w, g.h) + where;
     } else {
         // The difference image: the golden picture faded towards white, differing pixels red.
         std::string diff(n * 4, '\0');
@@ -107,8 +100,7 @@ goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long 
         if (!res.match) {
             writeactual();
             res.diff = (dir / (stem + ".diff.png")).string();
-            if (!stbi_write_png(res.diff.c_str(), frame.width, frame.height, 4, diff.data(), frame.width * 4))
-                res.diff.clear();
+            if (!stbi_write_png(res.diff.c_str(), width, height, 4, diff.data(), width * 4)) res.diff.clear();
             res.message = std::to_string(res.differing) + " pixels differ from " + pngpath + " by more than " +
                           std::to_string(channeltolerance) + " (at most " + std::to_string(pixeltolerance) +
                           " may; the largest difference is " + std::to_string(res.largest) + ")" + where +
@@ -117,8 +109,55 @@ goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long 
         }
     }
     stbi_image_free(g.px);
+    return res;
+}
+
+} // namespace
+
+goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long pixeltolerance,
+                         const std::string &diffdir)
+{
+    Image frame = framecopy();
+    if (!frame.data) {
+        goldenresult res;
+        res.message = "no frame to compare with " + pngpath + " (is a window open?)";
+        return res;
+    }
+    auto *f = static_cast<unsigned char *>(frame.data);
+    size_t n = static_cast<size_t>(frame.width) * frame.height;
+    for (size_t i = 0; i < n; i++) f[i * 4 + 3] = 255;   // as savepng writes it
+    goldenresult res = compare(f, frame.width, frame.height, pngpath, channeltolerance, pixeltolerance, diffdir);
     UnloadImage(frame);
     return res;
+}
+
+goldenresult matchgolden(const Image &image, const std::string &pngpath, int channeltolerance, long pixeltolerance,
+                         const std::string &diffdir)
+{
+    goldenresult res;
+    // The 8-bit layouts that a PNG loads as; each widened to RGBA8.
+    int comps = image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8     ? 4
+                : image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
+                : image.format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
+                : image.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE  ? 1
+                                                                      : 0;
+    if (!image.data || image.width <= 0 || image.height <= 0 || comps == 0) {
+        res.message = "the image to compare with " + pngpath + " is empty or not of 8-bit channels";
+        return res;
+    }
+    size_t n = static_cast<size_t>(image.width) * image.height;
+    std::string px(n * 4, '\0');
+    auto *out = reinterpret_cast<unsigned char *>(px.data());
+    const auto *in = static_cast<const unsigned char *>(image.data);
+    for (size_t i = 0; i < n; i++, in += comps, out += 4) {
+        bool grey = comps < 3;
+        out[0] = in[0];
+        out[1] = grey ? in[0] : in[1];
+        out[2] = grey ? in[0] : in[2];
+        out[3] = comps == 4 ? in[3] : comps == 2 ? in[1] : 255;
+    }
+    return compare(reinterpret_cast<unsigned char *>(px.data()), image.width, image.height, pngpath, channeltolerance,
+                   pixeltolerance, diffdir);
 }
 
 } // namespace vellix::harness

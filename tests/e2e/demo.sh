@@ -69,12 +69,15 @@ windowrun escape
 windowrun close
 xvfb_stop
 
-# Without any display, on the backend's headless mode, a few frames long.
-env -u DISPLAY VELLIX_HEADLESS=1 VELLIX_HEADLESS_FRAMES=5 "$demo" >"$out/headless.out" 2>"$out/headless.err" &
-xvfb_waitexit $! 20
-rc=$?
-[[ $rc == 0 ]] || { fail "headless: exit status $rc"; cat "$out/headless.err"; }
-checkbanner headless
+# Without any display, on the backend's headless mode, a few frames long (not on a real raylib,
+# which has no headless mode: VELLIX_E2E_WINDOW_ONLY).
+if [[ -z ${VELLIX_E2E_WINDOW_ONLY:-} ]]; then
+    env -u DISPLAY VELLIX_HEADLESS=1 VELLIX_HEADLESS_FRAMES=5 "$demo" >"$out/headless.out" 2>"$out/headless.err" &
+    xvfb_waitexit $! 20
+    rc=$?
+    [[ $rc == 0 ]] || { fail "headless: exit status $rc"; cat "$out/headless.err"; }
+    checkbanner headless
+fi
 
 [[ $failed == 0 ]] && echo "demo: all runs passed"
 exit "$failed"

@@ -182,3 +182,42 @@ TEST_F(golden, refusals)
     EXPECT_FALSE(r.match);
     EXPECT_FALSE(r.message.empty());
 }
+
+// An image of any 8-bit layout compares as its RGBA widening; no window needed.
+TEST_F(golden, imagesofeachlayout)
+{
+    CloseWindow();
+    unsigned char rgbadata[] = {10, 10, 10, 255, 200, 200, 200, 255};
+    Image rgba{rgbadata, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    setenv("VELLIX_GOLDEN_UPDATE", "1", 1);
+    ASSERT_TRUE(hx::matchgolden(rgba, file).rewritten);
+    unsetenv("VELLIX_GOLDEN_UPDATE");
+
+    unsigned char rgb[] = {10, 10, 10, 200, 200, 200};
+    unsigned char grey[] = {10, 200};
+    unsigned char greyalpha[] = {10, 255, 200, 255};
+    unsigned char seethrough[] = {10, 255, 200, 0};
+    unsigned char tinted[] = {10, 10, 11, 255, 200, 200, 200, 255};
+    float wide[] = {0, 0};
+    struct {
+        const char *what;
+        Image img;
+        bool match;
+        long differing;
+    } cases[] = {
+        {"RGBA", rgba, true, 0},
+        {"RGB", {rgb, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8}, true, 0},
+        {"grey", {grey, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE}, true, 0},
+        {"grey and alpha", {greyalpha, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA}, true, 0},
+        {"alpha counts", {seethrough, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA}, false, 1},
+        {"one blue step", {tinted, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8}, false, 1},
+        {"float channels are refused", {wide, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_R32}, false, 0},
+        {"no pixels", {nullptr, 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8}, false, 0},
+    };
+    for (const auto &c : cases) {
+        hx::goldenresult r = hx::matchgolden(c.img, file, 0, 0, dir);
+        EXPECT_EQ(r.match, c.match) << c.what << ": " << r.message;
+        EXPECT_EQ(r.differing, c.differing) << c.what;
+        EXPECT_EQ(r.message.empty(), c.match) << c.what << ": " << r.message;
+    }
+}

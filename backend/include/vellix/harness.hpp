@@ -141,6 +141,10 @@ struct goldenresult {
 
 goldenresult matchgolden(const std::string &pngpath, int channeltolerance = 0, long pixeltolerance = 0,
                          const std::string &diffdir = "");
+// The same for an image instead of the last frame (a screenshot a program saved, say), all four
+// channels as they are; 8-bit layouts only (RGBA, RGB, grey and alpha, grey). No window needed.
+goldenresult matchgolden(const Image &image, const std::string &pngpath, int channeltolerance = 0,
+                         long pixeltolerance = 0, const std::string &diffdir = "");
 
 //------------------------------------------------------------------------------------
 // Running frames of a program or a scene
