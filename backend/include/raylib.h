@@ -639,20 +639,68 @@ extern "C" {
 //------------------------------------------------------------------------------------
 // Window-related functions
 //------------------------------------------------------------------------------------
-RLAPI void InitWindow(int width, int height, const char *title);
-RLAPI void CloseWindow(void);
-RLAPI bool WindowShouldClose(void);
-RLAPI bool IsWindowReady(void);
-RLAPI int GetScreenWidth(void);
-RLAPI int GetScreenHeight(void);
-RLAPI int GetRenderWidth(void);
-RLAPI int GetRenderHeight(void);
-RLAPI int GetCurrentMonitor(void);
-RLAPI int GetMonitorRefreshRate(int monitor);
+// Headless, the window is a frame in memory: its state flags and position are kept as set, one
+// monitor of the frame's size is reported, and what needs a display does nothing but warn, as
+// raylib on a platform without it.
+RLAPI void InitWindow(int width, int height, const char *title);  // opens the window and its drawing context
+RLAPI void CloseWindow(void);                                     // closes the window, its textures and fonts
+RLAPI bool WindowShouldClose(void);                               // exit key or close request in the last poll (true without a window)
+RLAPI bool IsWindowReady(void);                                   // InitWindow succeeded
+RLAPI bool IsWindowFullscreen(void);                              // full-screen mode is on
+RLAPI bool IsWindowHidden(void);                                  // the window is hidden
+RLAPI bool IsWindowMinimized(void);                               // the window is iconified
+RLAPI bool IsWindowMaximized(void);                               // the window is maximised
+RLAPI bool IsWindowFocused(void);                                 // the window has the keyboard focus
+RLAPI bool IsWindowResized(void);                                 // the window changed size in the last poll
+RLAPI bool IsWindowState(unsigned int flag);                      // any of these FLAG_* bits is set
+RLAPI void SetWindowState(unsigned int flags);                    // turns these FLAG_* states on
+RLAPI void ClearWindowState(unsigned int flags);                  // turns these FLAG_* states off
+RLAPI void ToggleFullscreen(void);                                // full-screen mode at the window's size, on or off
+RLAPI void ToggleBorderlessWindowed(void);                        // borderless window covering the monitor, on or off
+RLAPI void MaximizeWindow(void);                                  // maximises a resizable window
+RLAPI void MinimizeWindow(void);                                  // iconifies the window
+RLAPI void RestoreWindow(void);                                   // a resizable window leaves maximised or iconified
+RLAPI void SetWindowIcon(Image image);                            // the window's icon (R8G8B8A8)
+RLAPI void SetWindowIcons(Image *images, int count);              // icons in several sizes (R8G8B8A8); the window system picks
+RLAPI void SetWindowTitle(const char *title);                     // the window's title
+RLAPI void SetWindowPosition(int x, int y);                       // the window's place on the desktop
+RLAPI void SetWindowMonitor(int monitor);                         // moves the window to that monitor
+RLAPI void SetWindowMinSize(int width, int height);               // smallest size a resizable window may take
+RLAPI void SetWindowMaxSize(int width, int height);               // largest size a resizable window may take
+RLAPI void SetWindowSize(int width, int height);                  // the window's size in screen units
+RLAPI void SetWindowOpacity(float opacity);                       // the window's opacity, 0 to 1
+RLAPI void SetWindowFocused(void);                                // brings the window to the front with the focus
+RLAPI void *GetWindowHandle(void);                                // the native window (here SDL's SDL_Window); NULL headless
+RLAPI int GetScreenWidth(void);                                   // the window's width in screen units
+RLAPI int GetScreenHeight(void);                                  // the window's height in screen units
+RLAPI int GetRenderWidth(void);                                   // the drawing surface's width in pixels
+RLAPI int GetRenderHeight(void);                                  // the drawing surface's height in pixels
+RLAPI int GetMonitorCount(void);                                  // number of monitors
+RLAPI int GetCurrentMonitor(void);                                // the monitor that holds the window
+RLAPI Vector2 GetMonitorPosition(int monitor);                    // the monitor's top-left corner on the desktop
+RLAPI int GetMonitorWidth(int monitor);                           // the monitor's current video mode width
+RLAPI int GetMonitorHeight(int monitor);                          // the monitor's current video mode height
+RLAPI int GetMonitorPhysicalWidth(int monitor);                   // the monitor's width in millimetres
+RLAPI int GetMonitorPhysicalHeight(int monitor);                  // the monitor's height in millimetres
+RLAPI int GetMonitorRefreshRate(int monitor);                     // the monitor's refresh rate in hertz
+RLAPI Vector2 GetWindowPosition(void);                            // the window's place on the desktop
+RLAPI Vector2 GetWindowScaleDPI(void);                            // render pixels per screen unit
+RLAPI const char *GetMonitorName(int monitor);                    // the monitor's name, UTF-8
+RLAPI void SetClipboardText(const char *text);                    // puts text on the clipboard
+RLAPI const char *GetClipboardText(void);                         // the clipboard's text; NULL when it holds none
+RLAPI Image GetClipboardImage(void);                              // the clipboard's image (none on Linux: an empty image)
+RLAPI void EnableEventWaiting(void);                              // each poll waits for an event
+RLAPI void DisableEventWaiting(void);                             // each poll returns at once (the default)
 
 //------------------------------------------------------------------------------------
 // Cursor-related functions
 //------------------------------------------------------------------------------------
+RLAPI void ShowCursor(void);                                      // shows the pointer
+RLAPI void HideCursor(void);                                      // hides the pointer over the window
+RLAPI bool IsCursorHidden(void);                                  // HideCursor or DisableCursor is in force
+RLAPI void EnableCursor(void);                                    // frees and shows the pointer, placed in the middle
+RLAPI void DisableCursor(void);                                   // hides and captures the pointer for unbounded motion
+RLAPI bool IsCursorOnScreen(void);                                // the pointer is over the window
 
 //------------------------------------------------------------------------------------
 // Drawing-related functions
@@ -683,60 +731,147 @@ RLAPI void WaitTime(double seconds);
 //------------------------------------------------------------------------------------
 // Random values generation functions
 //------------------------------------------------------------------------------------
+RLAPI void SetRandomSeed(unsigned int seed);                      // seeds the generator (InitWindow seeds it from the clock; headless with 0)
+RLAPI int GetRandomValue(int min, int max);                       // a value from min to max, both included
+RLAPI int *LoadRandomSequence(unsigned int count, int min, int max); // count distinct values from min to max; NULL if too few
+RLAPI void UnloadRandomSequence(int *sequence);                   // frees a sequence
 
 //------------------------------------------------------------------------------------
 // Misc. functions
 //------------------------------------------------------------------------------------
 RLAPI void TakeScreenshot(const char *fileName);
-RLAPI void SetConfigFlags(unsigned int flags);
-RLAPI void TraceLog(int logLevel, const char *text, ...);
-RLAPI void SetTraceLogLevel(int logLevel);
+RLAPI void SetConfigFlags(unsigned int flags);                    // FLAG_* settings for the next InitWindow
+RLAPI void OpenURL(const char *url);                              // opens the address in the desktop's browser (headless: a warning)
+
+RLAPI void TraceLog(int logLevel, const char *text, ...);         // logs a printf-style message at that level
+RLAPI void SetTraceLogLevel(int logLevel);                        // the least level that is shown
+RLAPI void *MemAlloc(unsigned int size);                          // zeroed memory, freed with MemFree
+RLAPI void *MemRealloc(void *ptr, unsigned int size);             // resizes MemAlloc's memory
+RLAPI void MemFree(void *ptr);                                    // frees MemAlloc's memory
+
+RLAPI void SetTraceLogCallback(TraceLogCallback callback);        // a logger instead of standard output; NULL restores it
+RLAPI void SetLoadFileDataCallback(LoadFileDataCallback callback); // a loader instead of LoadFileData's own
+RLAPI void SetSaveFileDataCallback(SaveFileDataCallback callback); // a saver instead of SaveFileData's own
+RLAPI void SetLoadFileTextCallback(LoadFileTextCallback callback); // a loader instead of LoadFileText's own
+RLAPI void SetSaveFileTextCallback(SaveFileTextCallback callback); // a saver instead of SaveFileText's own
 
 //------------------------------------------------------------------------------------
 // Files management functions
 //------------------------------------------------------------------------------------
+RLAPI unsigned char *LoadFileData(const char *fileName, int *dataSize); // a whole file's bytes, freed with UnloadFileData
+RLAPI void UnloadFileData(unsigned char *data);                   // frees LoadFileData's bytes
+RLAPI bool SaveFileData(const char *fileName, void *data, int dataSize); // writes bytes to a file
+RLAPI bool ExportDataAsCode(const unsigned char *data, int dataSize, const char *fileName); // writes bytes as a C array
+RLAPI char *LoadFileText(const char *fileName);                   // a whole text file, NUL-terminated, freed with UnloadFileText
+RLAPI void UnloadFileText(char *text);                            // frees LoadFileText's text
+RLAPI bool SaveFileText(const char *fileName, char *text);        // writes a NUL-terminated text to a file
 
 //------------------------------------------------------------------------------------
 // File system functions
 //------------------------------------------------------------------------------------
+RLAPI bool FileExists(const char *fileName);                      // the path exists
+RLAPI bool DirectoryExists(const char *dirPath);                  // the path is a directory that can be opened
+RLAPI bool IsFileExtension(const char *fileName, const char *ext); // the extension is one of ext (".png;.jpg"), in any case
+RLAPI int GetFileLength(const char *fileName);                    // the file's size in bytes
+RLAPI const char *GetFileExtension(const char *fileName);         // the extension with its dot, inside fileName; NULL if none
+RLAPI const char *GetFileName(const char *filePath);              // the part after the last separator, inside filePath
+RLAPI const char *GetFileNameWithoutExt(const char *filePath);    // the file name without its extension (kept until the next call)
+RLAPI const char *GetDirectoryPath(const char *filePath);         // the path without its last part (kept until the next call)
+RLAPI const char *GetPrevDirectoryPath(const char *dirPath);      // the parent directory's path (kept until the next call)
+RLAPI const char *GetWorkingDirectory(void);                      // the current directory (kept until the next call)
+RLAPI const char *GetApplicationDirectory(void);                  // the executable's directory, with a trailing separator
+RLAPI int MakeDirectory(const char *dirPath);                     // makes the directory and its missing parents; 0 on success
+RLAPI bool ChangeDirectory(const char *dir);                      // changes the current directory
+RLAPI bool IsPathFile(const char *path);                          // the path is a regular file
+RLAPI bool IsFileNameValid(const char *fileName);                 // the name is portable (no <>:"/\|?*, no control characters)
+RLAPI FilePathList LoadDirectoryFiles(const char *dirPath);       // every entry of a directory as "dirPath/name"
+RLAPI FilePathList LoadDirectoryFilesEx(const char *basePath, const char *filter, bool scanSubdirs); // entries by extension ("DIR" adds directories), optionally recursive
+RLAPI void UnloadDirectoryFiles(FilePathList files);              // frees a directory list
+RLAPI bool IsFileDropped(void);                                   // files were dropped on the window and not yet unloaded
+RLAPI FilePathList LoadDroppedFiles(void);                        // the paths of the last drop
+RLAPI void UnloadDroppedFiles(FilePathList files);                // frees the dropped paths
+RLAPI long GetFileModTime(const char *fileName);                  // the file's last change, in seconds since 1970
 
 //------------------------------------------------------------------------------------
 // Automation events functionality
 //------------------------------------------------------------------------------------
+RLAPI AutomationEventList LoadAutomationEventList(const char *fileName); // a list from raylib's text file, or empty for NULL
+RLAPI void UnloadAutomationEventList(AutomationEventList list);   // frees a list
+RLAPI bool ExportAutomationEventList(AutomationEventList list, const char *fileName); // writes a list as text
+RLAPI void SetAutomationEventList(AutomationEventList *list);     // the list that recording appends to
+RLAPI void SetAutomationEventBaseFrame(int frame);                // the frame number that recording counts from
+RLAPI void StartAutomationEventRecording(void);                   // each EndDrawing records the frame's input
+RLAPI void StopAutomationEventRecording(void);                    // recording stops
+RLAPI void PlayAutomationEvent(AutomationEvent event);            // applies one recorded event to the input state
 
 //------------------------------------------------------------------------------------
 // Input-related functions: keyboard
 //------------------------------------------------------------------------------------
-RLAPI bool IsKeyPressed(int key);
-RLAPI bool IsKeyDown(int key);
-RLAPI bool IsKeyReleased(int key);
-RLAPI bool IsKeyUp(int key);
-RLAPI int GetKeyPressed(void);
-RLAPI int GetCharPressed(void);
-RLAPI void SetExitKey(int key);
+RLAPI bool IsKeyPressed(int key);                                // the key went down in the last poll
+RLAPI bool IsKeyPressedRepeat(int key);                           // the window system repeated the held key in the last poll
+RLAPI bool IsKeyDown(int key);                                    // the key is down
+RLAPI bool IsKeyReleased(int key);                                // the key went up in the last poll
+RLAPI bool IsKeyUp(int key);                                      // the key is up
+RLAPI int GetKeyPressed(void);                                    // the next key pressed in the last poll, 0 when none is left
+RLAPI int GetCharPressed(void);                                   // the next character typed in the last poll, 0 when none is left
+RLAPI void SetExitKey(int key);                                   // the key that makes WindowShouldClose true (KEY_NULL: none)
 
 //------------------------------------------------------------------------------------
 // Input-related functions: gamepads
 //------------------------------------------------------------------------------------
+// No gamepad is read here: every query answers as raylib's does when none is connected.
+RLAPI bool IsGamepadAvailable(int gamepad);                       // the gamepad is connected
+RLAPI const char *GetGamepadName(int gamepad);                    // the gamepad's name ("" when not connected)
+RLAPI bool IsGamepadButtonPressed(int gamepad, int button);       // the button went down in the last poll
+RLAPI bool IsGamepadButtonDown(int gamepad, int button);          // the button is down
+RLAPI bool IsGamepadButtonReleased(int gamepad, int button);      // the button went up in the last poll
+RLAPI bool IsGamepadButtonUp(int gamepad, int button);            // the button of a connected gamepad is up
+RLAPI int GetGamepadButtonPressed(void);                          // the last gamepad button pressed
+RLAPI int GetGamepadAxisCount(int gamepad);                       // the gamepad's number of axes
+RLAPI float GetGamepadAxisMovement(int gamepad, int axis);        // the axis, -1 to 1 (a trigger rests at -1)
+RLAPI int SetGamepadMappings(const char *mappings);               // adds SDL_GameControllerDB mappings
+RLAPI void SetGamepadVibration(int gamepad, float leftMotor, float rightMotor, float duration); // rumbles the gamepad
 
 //------------------------------------------------------------------------------------
 // Input-related functions: mouse
 //------------------------------------------------------------------------------------
-RLAPI bool IsMouseButtonPressed(int button);
-RLAPI bool IsMouseButtonDown(int button);
-RLAPI bool IsMouseButtonReleased(int button);
-RLAPI bool IsMouseButtonUp(int button);
-RLAPI int GetMouseX(void);
-RLAPI int GetMouseY(void);
-RLAPI Vector2 GetMousePosition(void);
+RLAPI bool IsMouseButtonPressed(int button);                      // the button went down in the last poll
+RLAPI bool IsMouseButtonDown(int button);                         // the button is down
+RLAPI bool IsMouseButtonReleased(int button);                     // the button went up in the last poll
+RLAPI bool IsMouseButtonUp(int button);                           // the button is up
+RLAPI int GetMouseX(void);                                        // the pointer's x, offset and scaled
+RLAPI int GetMouseY(void);                                        // the pointer's y, offset and scaled
+RLAPI Vector2 GetMousePosition(void);                             // the pointer, offset and scaled; outside the window, its last place inside
+RLAPI Vector2 GetMouseDelta(void);                                // the pointer's motion in the last poll
+RLAPI void SetMousePosition(int x, int y);                        // moves the pointer, without a motion
+RLAPI void SetMouseOffset(int offsetX, int offsetY);              // added to the pointer before the scale
+RLAPI void SetMouseScale(float scaleX, float scaleY);             // multiplies the offset pointer
+RLAPI float GetMouseWheelMove(void);                              // the wheel's larger axis in the last poll
+RLAPI Vector2 GetMouseWheelMoveV(void);                           // the wheel on both axes in the last poll
+RLAPI void SetMouseCursor(int cursor);                            // the pointer's shape (MOUSE_CURSOR_*)
 
 //------------------------------------------------------------------------------------
 // Input-related functions: touch
 //------------------------------------------------------------------------------------
+// On the desktop the pointer is touch point 0, and no touch points are counted.
+RLAPI int GetTouchX(void);                                        // touch point 0's x
+RLAPI int GetTouchY(void);                                        // touch point 0's y
+RLAPI Vector2 GetTouchPosition(int index);                        // a touch point's position
+RLAPI int GetTouchPointId(int index);                             // a touch point's identifier
+RLAPI int GetTouchPointCount(void);                               // the number of touch points
 
 //------------------------------------------------------------------------------------
 // Gestures and Touch Handling Functions (Module: rgestures)
 //------------------------------------------------------------------------------------
+// Gestures of the pointer as one touch point: tap, double tap, hold, drag, swipes (no pinch).
+RLAPI void SetGesturesEnabled(unsigned int flags);                // the GESTURE_* bits that are detected
+RLAPI bool IsGestureDetected(unsigned int gesture);               // the current gesture is this one
+RLAPI int GetGestureDetected(void);                               // the current gesture
+RLAPI float GetGestureHoldDuration(void);                         // seconds of the current hold
+RLAPI Vector2 GetGestureDragVector(void);                         // the drag from its start, relative to the screen
+RLAPI float GetGestureDragAngle(void);                            // the last swipe's angle in degrees
+RLAPI Vector2 GetGesturePinchVector(void);                        // the pinch's span
+RLAPI float GetGesturePinchAngle(void);                           // the pinch's angle in degrees
 
 //------------------------------------------------------------------------------------
 // Basic shapes drawing functions

@@ -44,7 +44,8 @@ constexpr int FPSSAMPLES = 30;
 struct windowstate {
     bool ready = false;
     bool headless = false;
-    bool shouldclose = false;
+    bool shouldclose = false;         // the harness's requests: they hold until CloseWindow
+    bool closerequest = false;        // the exit key or the window's close: until the next poll
     SDL_Window *window = nullptr;
     SDL_Renderer *renderer = nullptr;
     SDL_Surface *surface = nullptr;   // headless frame buffer
@@ -325,7 +326,9 @@ bool windowready() { return win.ready; }
 bool rasterising() { return win.ready && opts.rasterise; }
 bool softwarerendering() { return win.ready && win.software; }
 bool headlessopen() { return win.ready && win.headless; }
-void askclose() { win.shouldclose = true; }
+void askclose() { win.closerequest = true; }
+void clearclose() { win.closerequest = false; }
+SDL_Window *sdlwindow() { return win.ready ? win.window : nullptr; }
 
 void windowresized()
 {
@@ -432,13 +435,25 @@ __attribute__((weak)) void unloaddefaultfont() {}
 //------------------------------------------------------------------------------------
 void SetTraceLogLevel(int logLevel) { loglevel = logLevel; }
 
+namespace {
+TraceLogCallback tracelogcallback = nullptr;
+}
+
+void SetTraceLogCallback(TraceLogCallback callback) { tracelogcallback = callback; }
+
 void TraceLog(int logLevel, const char *text, ...)
 {
     if (!text || logLevel < loglevel || logLevel <= LOG_ALL || logLevel >= LOG_NONE) return;
-    static const char *const prefix[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: "};
-    std::fputs(prefix[logLevel], stdout);
     va_list ap;
     va_start(ap, text);
+    if (tracelogcallback) {
+        // The callback takes the message whole, and a fatal one does not end the program.
+        tracelogcallback(logLevel, text, ap);
+        va_end(ap);
+        return;
+    }
+    static const char *const prefix[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: "};
+    std::fputs(prefix[logLevel], stdout);
     std::vfprintf(stdout, text, ap);
     va_end(ap);
     std::fputc('\n', stdout);
@@ -495,6 +510,7 @@ void InitWindow(int width, int height, const char *title)
     lastcalls.reserve(256);
     sparecalls.reserve(256);
     vxb::resetinput();
+    vxb::windowopened(configflags, headless);
 
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", win.screenw, win.screenh);
@@ -522,8 +538,9 @@ bool WindowShouldClose(void)
 {
     if (!win.ready) return true;
     if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
-    if (win.shouldclose && win.headless) headlessscreenshot();
-    return win.shouldclose;
+    const bool close = win.shouldclose || win.closerequest;
+    if (close && win.headless) headlessscreenshot();
+    return close;
 }
 
 int GetScreenWidth(void) { return win.ready ? win.screenw : 0; }
@@ -573,6 +590,7 @@ void EndDrawing(void)
         present();
         win.frames++;
         pace();
+        vxb::automationframe();
         vxb::pollinput();
         if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
     }

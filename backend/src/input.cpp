@@ -1,40 +1,36 @@
-// Keyboard and mouse as raylib polls them: states compared across polls, per-poll queues.
+// Keyboard, mouse, touch and gamepads as raylib polls them: states compared across polls,
+// per-poll queues, the pointer as touch point 0 and as the source of gestures.
+#include "inputstate.hpp"
 #include "internal.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+namespace vxb {
+inputstate in;
+}
+
 namespace {
 
-constexpr int MAXKEYS = 512;
-constexpr int MAXBUTTONS = 8;
-constexpr int MAXQUEUE = 16;       // keys and characters per poll; the rest are dropped, as in raylib
+using vxb::in;
+using vxb::MAXBUTTONS;
+using vxb::MAXKEYS;
+using vxb::MAXQUEUE;
 
-struct inputstate {
-    unsigned char keys[MAXKEYS] = {};
-    unsigned char prevkeys[MAXKEYS] = {};
-    unsigned char buttons[MAXBUTTONS] = {};
-    unsigned char prevbuttons[MAXBUTTONS] = {};
-    int keyqueue[MAXQUEUE] = {};
-    int nkeys = 0, keyhead = 0;
-    int charqueue[MAXQUEUE] = {};
-    int nchars = 0, charhead = 0;
-    Vector2 mouse{0, 0};
-    int exitkey = KEY_ESCAPE;
-};
-inputstate in;
+int keyhead = 0, charhead = 0;     // next unread entries of the queues
 
 // Input queued by the harness for the next poll.
 struct queued {
-    enum kind { move, press, release, keydown, keyup, character } k;
+    enum kind { move, press, release, keydown, keyup, keyrepeat, character, wheel } k;
     int code;
     float x, y;
     int later = 0;                 // polls to wait before this one delivers it
 };
 std::vector<queued> harnessqueue;
 
-bool validkey(int key) { return key > 0 && key < MAXKEYS; }
-bool validbutton(int button) { return button >= 0 && button < MAXBUTTONS; }
+// Gamepads: none is ever connected here (see the header).
+constexpr int MAXGAMEPADS = 4;
 
 // The pointer as an int, truncated toward zero; NaN and out-of-range values do not reach a cast.
 int truncated(float v)
@@ -45,18 +41,14 @@ int truncated(float v)
     return static_cast<int>(v);
 }
 
-void keyevent(int key, bool down)
-{
-    if (!validkey(key)) return;
-    in.keys[key] = down ? 1 : 0;
-    if (!down) return;
-    if (in.nkeys < MAXQUEUE) in.keyqueue[in.nkeys++] = key;
-    if (key == in.exitkey) vxb::askclose();
-}
+Vector2 scaledmouse() { return Vector2{(in.mouse.x + in.offset.x) * in.scale.x, (in.mouse.y + in.offset.y) * in.scale.y}; }
 
-void buttonevent(int button, bool down)
+// The pointer as touch point 0 for the gesture module, in positions relative to the screen.
+void pointergesture(vxb::touchaction action, Vector2 p)
 {
-    if (validbutton(button)) in.buttons[button] = down ? 1 : 0;
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    if (w <= 0 || h <= 0) return;
+    vxb::gestureevent(action, Vector2{p.x / static_cast<float>(w), p.y / static_cast<float>(h)});
 }
 
 void charevent(int codepoint)
@@ -64,6 +56,16 @@ void charevent(int codepoint)
     if (codepoint <= 0 || codepoint > 0x10FFFF) return;
     if (in.nchars < MAXQUEUE) in.charqueue[in.nchars++] = codepoint;
 }
+
+void moveevent(Vector2 p)
+{
+    in.mouse = p;
+    in.touchpos[0] = p;
+    pointergesture(vxb::touchaction::move, p);
+}
+
+// As a window reports a scroll: the last one of a poll holds, as with raylib on the desktop.
+void wheelevent(float x, float y) { in.wheel = Vector2{x, y}; }
 
 // Decodes one UTF-8 sequence; malformed bytes read as '?' one at a time, as raylib's decoder does.
 int nextcodepoint(const unsigned char *&s)
@@ -156,52 +158,130 @@ int rlbutton(Uint8 b)
     }
 }
 
-void pumpsdl()
+Uint32 lastevent = 0;              // type of the previous SDL event, for the pointer that leaves
+
+void drainsdl()
 {
     SDL_Event e;
+    Vector2 beforemotion = in.mouse;
     while (SDL_PollEvent(&e)) {
-        switch (e.type) {
+        const Uint32 type = e.type;
+        switch (type) {
         case SDL_QUIT: vxb::askclose(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) vxb::askclose();
-            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) vxb::windowresized();
+            else if (e.window.event == SDL_WINDOWEVENT_ENTER) in.cursoronscreen = true;
+            else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                in.cursoronscreen = false;
+                // SDL reports the pointer that leaves at the window's edge; raylib keeps its last
+                // position inside, so the motion that only carried the leaving is undone.
+                bool held = false;
+                for (unsigned char b : in.buttons) held = held || b;
+                if (lastevent == SDL_MOUSEMOTION && !held && !in.cursorlocked) {
+                    in.mouse = beforemotion;
+                    in.touchpos[0] = beforemotion;
+                }
+            }
+            vxb::windowevent(e.window.event);
             break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat) keyevent(rlkey(e.key.keysym.scancode), true);
+        case SDL_KEYDOWN: {
+            int key = rlkey(e.key.keysym.scancode);
+            if (!e.key.repeat) vxb::keyevent(key, true);
+            else if (vxb::validkey(key)) in.repeats[key] = 1;
             break;
-        case SDL_KEYUP: keyevent(rlkey(e.key.keysym.scancode), false); break;
+        }
+        case SDL_KEYUP: vxb::keyevent(rlkey(e.key.keysym.scancode), false); break;
         case SDL_TEXTINPUT: {
             const unsigned char *s = reinterpret_cast<const unsigned char *>(e.text.text);
             while (*s) charevent(nextcodepoint(s));
             break;
         }
         case SDL_MOUSEMOTION:
-            in.mouse = Vector2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            beforemotion = in.mouse;
+            if (in.cursorlocked)
+                moveevent(Vector2{in.mouse.x + static_cast<float>(e.motion.xrel), in.mouse.y + static_cast<float>(e.motion.yrel)});
+            else
+                moveevent(Vector2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
-        case SDL_MOUSEBUTTONDOWN: buttonevent(rlbutton(e.button.button), true); break;
-        case SDL_MOUSEBUTTONUP: buttonevent(rlbutton(e.button.button), false); break;
+        case SDL_MOUSEBUTTONDOWN: vxb::buttonevent(rlbutton(e.button.button), true); break;
+        case SDL_MOUSEBUTTONUP: vxb::buttonevent(rlbutton(e.button.button), false); break;
+        case SDL_MOUSEWHEEL: {
+            float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheelevent(sign * e.wheel.preciseX, sign * e.wheel.preciseY);
+            break;
+        }
+        case SDL_DROPBEGIN: vxb::dropbegin(); break;
+        case SDL_DROPFILE:
+            vxb::dropfile(e.drop.file);
+            SDL_free(e.drop.file);
+            break;
+        case SDL_DROPCOMPLETE: vxb::dropcomplete(); break;
         default: break;
         }
+        lastevent = type;
     }
+}
+
+void pumpsdl()
+{
+    if (vxb::eventwaiting()) SDL_WaitEvent(nullptr);
+    drainsdl();
+    while (vxb::pausedminimized() && !WindowShouldClose() && SDL_WaitEvent(nullptr)) drainsdl();
 }
 
 } // namespace
 
 namespace vxb {
 
+bool validkey(int key) { return key > 0 && key < MAXKEYS; }
+bool validbutton(int button) { return button >= 0 && button < MAXBUTTONS; }
+
+void keyevent(int key, bool down)
+{
+    if (!validkey(key)) return;
+    in.keys[key] = down ? 1 : 0;
+    if (!down) return;
+    if (in.nkeys < MAXQUEUE) in.keyqueue[in.nkeys++] = key;
+    if (key == in.exitkey) askclose();
+}
+
+// A button is also the touch point of its number, and the pointer's touch for gestures: a
+// press that is new in this poll starts a touch, anything else ends it, as raylib has it.
+void buttonevent(int button, bool down)
+{
+    if (!validbutton(button)) return;
+    in.buttons[button] = down ? 1 : 0;
+    in.touches[button] = down ? 1 : 0;
+    bool starts = in.buttons[button] && !in.prevbuttons[button];
+    pointergesture(starts ? touchaction::down : touchaction::up, scaledmouse());
+}
+
 void resetinput()
 {
     in = inputstate{};
+    keyhead = charhead = 0;
+    lastevent = 0;
     harnessqueue.clear();
     harnessqueue.reserve(64);
+    resetgestures();
+    resetautomation();
 }
 
 void pollinput()
 {
-    in.nkeys = in.keyhead = 0;
-    in.nchars = in.charhead = 0;
+    clearclose();
+    windowpollstart();
+    updategestures();
+    in.nkeys = keyhead = 0;
+    in.nchars = charhead = 0;
     std::memcpy(in.prevkeys, in.keys, sizeof in.keys);
+    std::memset(in.repeats, 0, sizeof in.repeats);
     std::memcpy(in.prevbuttons, in.buttons, sizeof in.buttons);
+    std::memcpy(in.prevtouches, in.touches, sizeof in.touches);
+    in.prevwheel = in.wheel;
+    in.wheel = Vector2{0, 0};
+    in.prevmouse = in.mouse;
+    in.touchpos[0] = in.mouse;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < harnessqueue.size(); i++) {
         queued q = harnessqueue[i];
@@ -211,16 +291,34 @@ void pollinput()
             continue;
         }
         switch (q.k) {
-        case queued::move: in.mouse = Vector2{q.x, q.y}; break;
+        case queued::move: {
+            moveevent(Vector2{q.x, q.y});
+            int w = GetScreenWidth(), h = GetScreenHeight();
+            in.cursoronscreen = q.x >= 0 && q.y >= 0 && q.x < static_cast<float>(w) && q.y < static_cast<float>(h);
+            break;
+        }
         case queued::press: buttonevent(q.code, true); break;
         case queued::release: buttonevent(q.code, false); break;
         case queued::keydown: keyevent(q.code, true); break;
         case queued::keyup: keyevent(q.code, false); break;
+        case queued::keyrepeat:
+            if (validkey(q.code) && in.keys[q.code]) in.repeats[q.code] = 1;
+            break;
         case queued::character: charevent(q.code); break;
+        case queued::wheel: wheelevent(q.x, q.y); break;
         }
     }
     harnessqueue.resize(kept);
+    deliverharnessdrops();
     if (windowready() && !headlessopen()) pumpsdl();
+}
+
+// Places the pointer without a motion: both the current and the previous position move.
+void placepointer(Vector2 p)
+{
+    in.mouse = in.prevmouse = p;
+    in.touchpos[0] = p;
+    if (SDL_Window *w = sdlwindow()) SDL_WarpMouseInWindow(w, truncated(p.x), truncated(p.y));
 }
 
 } // namespace vxb
@@ -231,37 +329,43 @@ void pollinput()
 bool IsKeyPressed(int key)
 {
     if (vxb::recording()) vxb::record("IsKeyPressed", {key});
-    return validkey(key) && !in.prevkeys[key] && in.keys[key];
+    return vxb::validkey(key) && !in.prevkeys[key] && in.keys[key];
+}
+
+bool IsKeyPressedRepeat(int key)
+{
+    if (vxb::recording()) vxb::record("IsKeyPressedRepeat", {key});
+    return vxb::validkey(key) && in.repeats[key];
 }
 
 bool IsKeyDown(int key)
 {
     if (vxb::recording()) vxb::record("IsKeyDown", {key});
-    return validkey(key) && in.keys[key];
+    return vxb::validkey(key) && in.keys[key];
 }
 
 bool IsKeyReleased(int key)
 {
     if (vxb::recording()) vxb::record("IsKeyReleased", {key});
-    return validkey(key) && in.prevkeys[key] && !in.keys[key];
+    return vxb::validkey(key) && in.prevkeys[key] && !in.keys[key];
 }
 
 bool IsKeyUp(int key)
 {
     if (vxb::recording()) vxb::record("IsKeyUp", {key});
-    return validkey(key) && !in.keys[key];
+    return vxb::validkey(key) && !in.keys[key];
 }
 
 int GetKeyPressed(void)
 {
     if (vxb::recording()) vxb::record("GetKeyPressed", {});
-    return in.keyhead < in.nkeys ? in.keyqueue[in.keyhead++] : 0;
+    return keyhead < in.nkeys ? in.keyqueue[keyhead++] : 0;
 }
 
 int GetCharPressed(void)
 {
     if (vxb::recording()) vxb::record("GetCharPressed", {});
-    return in.charhead < in.nchars ? in.charqueue[in.charhead++] : 0;
+    return charhead < in.nchars ? in.charqueue[charhead++] : 0;
 }
 
 void SetExitKey(int key)
@@ -271,48 +375,250 @@ void SetExitKey(int key)
 }
 
 //------------------------------------------------------------------------------------
+// Gamepads: none is connected, so every query answers as raylib's does for a missing one
+//------------------------------------------------------------------------------------
+bool IsGamepadAvailable(int gamepad)
+{
+    if (vxb::recording()) vxb::record("IsGamepadAvailable", {gamepad});
+    return false;
+}
+
+const char *GetGamepadName(int gamepad)
+{
+    if (vxb::recording()) vxb::record("GetGamepadName", {gamepad});
+    return "";
+}
+
+bool IsGamepadButtonPressed(int gamepad, int button)
+{
+    if (vxb::recording()) vxb::record("IsGamepadButtonPressed", {gamepad, button});
+    return false;
+}
+
+bool IsGamepadButtonDown(int gamepad, int button)
+{
+    if (vxb::recording()) vxb::record("IsGamepadButtonDown", {gamepad, button});
+    return false;
+}
+
+bool IsGamepadButtonReleased(int gamepad, int button)
+{
+    if (vxb::recording()) vxb::record("IsGamepadButtonReleased", {gamepad, button});
+    return false;
+}
+
+bool IsGamepadButtonUp(int gamepad, int button)
+{
+    if (vxb::recording()) vxb::record("IsGamepadButtonUp", {gamepad, button});
+    return false;   // raylib answers only for a connected gamepad
+}
+
+int GetGamepadButtonPressed(void)
+{
+    if (vxb::recording()) vxb::record("GetGamepadButtonPressed", {});
+    return GAMEPAD_BUTTON_UNKNOWN;
+}
+
+int GetGamepadAxisCount(int gamepad)
+{
+    if (vxb::recording()) vxb::record("GetGamepadAxisCount", {gamepad});
+    return 0;
+}
+
+// The resting value: triggers rest at -1, sticks at 0.
+float GetGamepadAxisMovement(int gamepad, int axis)
+{
+    if (vxb::recording()) vxb::record("GetGamepadAxisMovement", {gamepad, axis});
+    return axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER ? -1.0f : 0.0f;
+}
+
+// raylib hands the text to its window system, which takes it and reports success.
+int SetGamepadMappings(const char *mappings)
+{
+    if (vxb::recording()) vxb::record("SetGamepadMappings", {mappings});
+    return mappings ? 1 : 0;
+}
+
+void SetGamepadVibration(int gamepad, float leftMotor, float rightMotor, float duration)
+{
+    if (vxb::recording()) vxb::record("SetGamepadVibration", {gamepad, leftMotor, rightMotor, duration});
+    TraceLog(LOG_WARNING, "GamepadSetVibration() not available on target platform");
+}
+
+//------------------------------------------------------------------------------------
 // Mouse
 //------------------------------------------------------------------------------------
+// A touch point counts as the mouse button of its number, as in raylib.
 bool IsMouseButtonPressed(int button)
 {
     if (vxb::recording()) vxb::record("IsMouseButtonPressed", {button});
-    return validbutton(button) && !in.prevbuttons[button] && in.buttons[button];
+    return vxb::validbutton(button) && ((!in.prevbuttons[button] && in.buttons[button]) ||
+                                        (!in.prevtouches[button] && in.touches[button]));
 }
 
 bool IsMouseButtonDown(int button)
 {
     if (vxb::recording()) vxb::record("IsMouseButtonDown", {button});
-    return validbutton(button) && in.buttons[button];
+    return vxb::validbutton(button) && (in.buttons[button] || in.touches[button]);
 }
 
 bool IsMouseButtonReleased(int button)
 {
     if (vxb::recording()) vxb::record("IsMouseButtonReleased", {button});
-    return validbutton(button) && in.prevbuttons[button] && !in.buttons[button];
+    return vxb::validbutton(button) && ((in.prevbuttons[button] && !in.buttons[button]) ||
+                                        (in.prevtouches[button] && !in.touches[button]));
 }
 
 bool IsMouseButtonUp(int button)
 {
     if (vxb::recording()) vxb::record("IsMouseButtonUp", {button});
-    return validbutton(button) && !in.buttons[button];
+    return vxb::validbutton(button) && (!in.buttons[button] || !in.touches[button]);
 }
 
 int GetMouseX(void)
 {
     if (vxb::recording()) vxb::record("GetMouseX", {});
-    return truncated(in.mouse.x);
+    return truncated(scaledmouse().x);
 }
 
 int GetMouseY(void)
 {
     if (vxb::recording()) vxb::record("GetMouseY", {});
-    return truncated(in.mouse.y);
+    return truncated(scaledmouse().y);
 }
 
 Vector2 GetMousePosition(void)
 {
     if (vxb::recording()) vxb::record("GetMousePosition", {});
-    return in.mouse;
+    return scaledmouse();
+}
+
+Vector2 GetMouseDelta(void)
+{
+    if (vxb::recording()) vxb::record("GetMouseDelta", {});
+    return Vector2{in.mouse.x - in.prevmouse.x, in.mouse.y - in.prevmouse.y};
+}
+
+void SetMousePosition(int x, int y)
+{
+    if (vxb::recording()) vxb::record("SetMousePosition", {x, y});
+    vxb::placepointer(Vector2{static_cast<float>(x), static_cast<float>(y)});
+}
+
+void SetMouseOffset(int offsetX, int offsetY)
+{
+    if (vxb::recording()) vxb::record("SetMouseOffset", {offsetX, offsetY});
+    in.offset = Vector2{static_cast<float>(offsetX), static_cast<float>(offsetY)};
+}
+
+void SetMouseScale(float scaleX, float scaleY)
+{
+    if (vxb::recording()) vxb::record("SetMouseScale", {scaleX, scaleY});
+    in.scale = Vector2{scaleX, scaleY};
+}
+
+// The larger of the two axes, vertical when they are equal.
+float GetMouseWheelMove(void)
+{
+    if (vxb::recording()) vxb::record("GetMouseWheelMove", {});
+    return std::fabs(in.wheel.x) > std::fabs(in.wheel.y) ? in.wheel.x : in.wheel.y;
+}
+
+Vector2 GetMouseWheelMoveV(void)
+{
+    if (vxb::recording()) vxb::record("GetMouseWheelMoveV", {});
+    return in.wheel;
+}
+
+void SetMouseCursor(int cursor)
+{
+    if (vxb::recording()) vxb::record("SetMouseCursor", {cursor});
+    in.cursor = cursor;
+    vxb::applycursor(cursor);
+}
+
+//------------------------------------------------------------------------------------
+// Touch: the pointer is touch point 0, as raylib has it on the desktop, which counts no
+// touch points there
+//------------------------------------------------------------------------------------
+int GetTouchX(void)
+{
+    if (vxb::recording()) vxb::record("GetTouchX", {});
+    return truncated(in.touchpos[0].x);
+}
+
+int GetTouchY(void)
+{
+    if (vxb::recording()) vxb::record("GetTouchY", {});
+    return truncated(in.touchpos[0].y);
+}
+
+Vector2 GetTouchPosition(int index)
+{
+    if (vxb::recording()) vxb::record("GetTouchPosition", {index});
+    if (index >= 0 && index < MAXBUTTONS) return in.touchpos[index];
+    TraceLog(LOG_WARNING, "INPUT: Required touch point out of range (Max touch points: %i)", MAXBUTTONS);
+    return Vector2{-1.0f, -1.0f};
+}
+
+int GetTouchPointId(int index)
+{
+    if (vxb::recording()) vxb::record("GetTouchPointId", {index});
+    return index >= 0 && index < MAXBUTTONS ? 0 : -1;
+}
+
+int GetTouchPointCount(void)
+{
+    if (vxb::recording()) vxb::record("GetTouchPointCount", {});
+    return 0;
+}
+
+//------------------------------------------------------------------------------------
+// Cursor
+//------------------------------------------------------------------------------------
+void ShowCursor(void)
+{
+    if (vxb::recording()) vxb::record("ShowCursor", {});
+    if (vxb::sdlwindow()) SDL_ShowCursor(SDL_ENABLE);
+    in.cursorhidden = false;
+}
+
+void HideCursor(void)
+{
+    if (vxb::recording()) vxb::record("HideCursor", {});
+    if (vxb::sdlwindow()) SDL_ShowCursor(SDL_DISABLE);
+    in.cursorhidden = true;
+}
+
+bool IsCursorHidden(void)
+{
+    if (vxb::recording()) vxb::record("IsCursorHidden", {});
+    return in.cursorhidden;
+}
+
+// Both place the pointer in the middle of the screen, as raylib does.
+void EnableCursor(void)
+{
+    if (vxb::recording()) vxb::record("EnableCursor", {});
+    if (vxb::sdlwindow()) SDL_SetRelativeMouseMode(SDL_FALSE);
+    in.cursorlocked = false;
+    vxb::placepointer(Vector2{static_cast<float>(GetScreenWidth() / 2), static_cast<float>(GetScreenHeight() / 2)});
+    in.cursorhidden = false;
+}
+
+void DisableCursor(void)
+{
+    if (vxb::recording()) vxb::record("DisableCursor", {});
+    if (vxb::sdlwindow()) SDL_SetRelativeMouseMode(SDL_TRUE);
+    in.cursorlocked = true;
+    vxb::placepointer(Vector2{static_cast<float>(GetScreenWidth() / 2), static_cast<float>(GetScreenHeight() / 2)});
+    in.cursorhidden = true;
+}
+
+bool IsCursorOnScreen(void)
+{
+    if (vxb::recording()) vxb::record("IsCursorOnScreen", {});
+    return in.cursoronscreen;
 }
 
 //------------------------------------------------------------------------------------
@@ -342,5 +648,7 @@ void click(float x, float y, int button)
     pressbutton(button);
     harnessqueue.push_back({queued::release, button, 0, 0, 1});
 }
+void repeatkey(int key) { harnessqueue.push_back({queued::keyrepeat, key, 0, 0}); }
+void movewheel(float x, float y) { harnessqueue.push_back({queued::wheel, 0, x, y}); }
 
 } // namespace vellix::harness

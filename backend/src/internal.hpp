@@ -82,6 +82,26 @@ int nextcodepoint(const char *s, int *len);    // as GetCodepointNext, the decod
 int strictcodepoint(const char *s, int *len);  // as GetCodepoint: also refuses overlong forms and surrogates
 int encodeutf8(int cp, char *out);             // writes 0 to 4 bytes (no terminator), returns how many
 
+//----------------------------------------------------------------------------------
+// Window, input, files, randomness: shared among the window, input, gesture, file,
+// random and automation modules
+//----------------------------------------------------------------------------------
+SDL_Window *sdlwindow();           // the real window; null headless and while none is open
+void clearclose();                 // the start of a poll: a close request lasts until the next one
+void windowopened(unsigned int configflags, bool headless); // InitWindow, once the window is ready
+void windowpollstart();            // the start of a poll, before its events
+void windowevent(Uint8 event);     // an SDL window event of the poll
+bool eventwaiting();               // EnableEventWaiting is on
+bool pausedminimized();            // the poll waits until the window is restored
+void placepointer(Vector2 p);      // SetMousePosition and the cursor functions
+void applycursor(int cursor);      // the real window's cursor shape
+void seedrandom(bool headless);    // InitWindow: the clock's seed, a fixed one headless
+void dropbegin();                  // files dropped on the window: a new list
+void dropfile(const char *path);
+void dropcomplete();
+void deliverharnessdrops();        // the poll: the drops that the harness queued
+void automationframe();            // EndDrawing, before the poll: record, count the frame
+
 } // namespace vxb
 
 #endif

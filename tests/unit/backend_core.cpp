@@ -126,7 +126,8 @@ TEST_F(headless, thecharacterandkeyqueuesholdonepoll)
 }
 
 // WindowShouldClose: the exit key (Escape unless SetExitKey changes it, none for KEY_NULL), the
-// harness's requests, and a window that is not open. Once true it stays true.
+// harness's requests, and a window that is not open. The exit key closes for the one frame after
+// its poll, as in raylib; the harness's requests hold.
 TEST_F(headless, windowshouldcloseonexitkeyrequestsandnowindow)
 {
     struct exitcase {
@@ -146,9 +147,10 @@ TEST_F(headless, windowshouldcloseonexitkeyrequestsandnowindow)
         harness::presskey(c.pressed);
         frame();
         EXPECT_EQ(WindowShouldClose(), c.closes);
+        EXPECT_EQ(WindowShouldClose(), c.closes) << "asked twice in the frame";
         harness::releasekey(c.pressed);
         frame();
-        EXPECT_EQ(WindowShouldClose(), c.closes);
+        EXPECT_FALSE(WindowShouldClose()) << "the next poll ends the request";
     }
 
     open(100, 100);
@@ -160,6 +162,8 @@ TEST_F(headless, windowshouldcloseonexitkeyrequestsandnowindow)
     open(100, 100);
     harness::requestclose();
     EXPECT_TRUE(WindowShouldClose());
+    frame();
+    EXPECT_TRUE(WindowShouldClose()) << "a harness request holds";
 
     // Asked before InitWindow, for a whole main that opens its window itself.
     for (bool now : {true, false}) {

@@ -88,6 +88,17 @@ void advancetime(double seconds);           // virtual time moves on without a f
 void click(float x, float y, int button = MOUSE_BUTTON_LEFT);
 
 //------------------------------------------------------------------------------------
+// More input, delivered by the next poll as above
+//------------------------------------------------------------------------------------
+// The wheel reads as raylib's: the last scroll of a poll holds for the frame after it, and the
+// next poll brings it back to 0. A key repeat arrives as the window system sends them while a key
+// is held: it is seen by IsKeyPressedRepeat in that frame only, and only for a key that is down.
+// Dropped files replace the list of an earlier drop that was not unloaded.
+void movewheel(float x, float y);           // one scroll: y up is positive, x to the right
+void repeatkey(int key);                    // one repeat of a held key
+void dropfiles(const std::vector<std::string> &paths); // files dropped on the window
+
+//------------------------------------------------------------------------------------
 // The last frame
 //------------------------------------------------------------------------------------
 Color pixel(int x, int y);                  // pixel of the last presented frame (render coordinates), alpha included; BLANK outside
