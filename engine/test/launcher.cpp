@@ -58,17 +58,28 @@ public:
     void exit() override { s.exit(); }
 };
 
+// The entry point's work, from the banner to the exit, for the program class app (the demo's
+// launcher; a test may give a class derived from it, and defines VELLIX_LAUNCHER_NO_MAIN to
+// include this source without its main and its log level).
+template <class app = launcher>
+int demo()
+{
+    murmel::startup("vellix test", "1.0");
+    app a;
+    a.boot();
+    while (!WindowShouldClose()) {
+        a.tick();
+        a.draw();
+    }
+    a.exit();
+    return 0;
+}
+
+#ifndef VELLIX_LAUNCHER_NO_MAIN
 murmel::ErrorLevel murmel::level(6);
 
 int main(int, char **)
 {
-    murmel::startup("vellix test", "1.0");
-    launcher app;
-    app.boot();
-    while (!WindowShouldClose()) {
-        app.tick();
-        app.draw();
-    }
-    app.exit();
-    return 0;
+    return demo();
 }
+#endif
