@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# vellix as another project uses it. Installs the build tree into a scratch prefix, then builds
-# the small project in outside/ against the installed package (find_package) and runs it
-# headless; then builds the same project with vellix as a subdirectory and runs that too.
+# vellix as another project uses it. Installs the build tree into a scratch prefix and moves it
+# elsewhere (the package must be relocatable), then builds the small project in outside/ against
+# the installed package (find_package) and runs it headless; then builds the same project with
+# vellix as a subdirectory and runs that too. Both builds are warning-free at outside's
+# -Wall -Wextra -Wshadow -Wnon-virtual-dtor, and neither has the backend's sources on its
+# include path.
 #   install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -34,10 +37,30 @@ runoutside() {
     fi
 }
 
-rm -rf "$prefix" "$work/installed"
+# Fails when a build log has a compiler warning, or outside's compile line reaches backend/src.
+checkbuild() {
+    local dir=$1 log=$2
+    if grep -n 'warning:' "$log"; then fail "warnings in $(basename "$dir")'s build (see $log)"; fi
+    python3 - "$dir/compile_commands.json" <<'PY' || fail "outside's include path in $(basename "$dir")"
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"].endswith("outside/main.cpp"):
+        line = entry.get("command") or " ".join(entry["arguments"])
+        if "backend/src" in line:
+            sys.exit("backend/src is on outside's include path: " + line)
+        break
+else:
+    sys.exit("no compile line for main.cpp")
+PY
+}
+
+rm -rf "$prefix" "$work/installed" "$work/staging"
 mkdir -p "$work"
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install failed"; }
+# Installed into one place and used from another.
+cmake --install "$build" --prefix "$work/staging" >"$work/install.log" \
+    || { cat "$work/install.log"; fail "cmake --install failed"; }
+mv "$work/staging" "$prefix"
 
 for f in include/vellix/program.hpp include/vellix/scenes/scene.hpp include/vellix/scenes/node2d.hpp \
          include/vellix/scenes/nodes.hpp include/vellix/toint.hpp include/murmel/term.hpp \
@@ -54,21 +77,31 @@ fi
 # The backend's raylib.h must never land where it would shadow a real raylib.
 [ ! -e "$prefix/include/raylib.h" ] || fail "include/raylib.h installed at the top of the include root"
 # The package must not point back into the build or source tree.
-if grep -rlF -e "$build" -e "$src" "$prefix/lib/cmake/vellix"; then
-    fail "the installed package refers to the build or source tree"
+if grep -rlF -e "$build" -e "$src" -e "$work/staging" "$prefix/lib/cmake/vellix"; then
+    fail "the installed package refers to the build or source tree, or to where it was installed"
+fi
+# Nor to the libraries of the machine that built it, by path.
+if grep -nE '/[^ ;"]*libstb' "$prefix"/lib/cmake/vellix/*.cmake; then
+    fail "the installed package names libstb by a path of the build machine"
 fi
 
 cmake -S "$src/tests/e2e/outside" -B "$work/installed" "${same[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     >"$work/installed.log" 2>&1 || { cat "$work/installed.log"; fail "configuring against the installed package failed"; }
 cmake --build "$work/installed" >>"$work/installed.log" 2>&1 \
     || { cat "$work/installed.log"; fail "building against the installed package failed"; }
+checkbuild "$work/installed" "$work/installed.log"
 runoutside "$work/installed/outside"
 echo "install: find_package(vellix) works"
 
-# Kept between runs, so that only the first one builds vellix from scratch.
+# Kept between runs, so that only the first one builds vellix from scratch; outside itself is
+# compiled again each time, so that its warnings are seen.
 cmake -S "$src/tests/e2e/outside" -B "$work/subdir" "${same[@]}" -DVELLIX_SOURCE_DIR="$src" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     >"$work/subdir.log" 2>&1 || { cat "$work/subdir.log"; fail "configuring with vellix as a subdirectory failed"; }
+rm -rf "$work/subdir/CMakeFiles/outside.dir"
 cmake --build "$work/subdir" >>"$work/subdir.log" 2>&1 \
     || { cat "$work/subdir.log"; fail "building with vellix as a subdirectory failed"; }
+checkbuild "$work/subdir" "$work/subdir.log"
 runoutside "$work/subdir/outside"
 echo "install: add_subdirectory(vellix) works"

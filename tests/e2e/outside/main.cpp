@@ -1,5 +1,6 @@
-// A user's program: its own program subclass and scene, driven by its own loop, until the window
-// is asked to close. Run with VELLIX_HEADLESS=1 VELLIX_HEADLESS_FRAMES=n it ends by itself.
+// A user's program: its own program subclass and a scene that the program owns (changescene),
+// driven by its own loop, until the window is asked to close. Run with VELLIX_HEADLESS=1
+// VELLIX_HEADLESS_FRAMES=n it ends by itself; destroying the program deletes its scene.
 
 #include <murmel/term.hpp>
 #include <vellix/program.hpp>
@@ -15,7 +16,6 @@
 
 class outside : public vellix::program {
 public:
-    vellix::scene s;
     vellix::nodes::twod::colored back{Color{10, 20, 30, 255}, 0, 0, 64, 48};
 
     const char *CONF() override { return "outside.tdf"; }
@@ -23,15 +23,16 @@ public:
     {
         InitWindow(64, 48, "outside");
         tickrate = 60;
-        s.nodes = {&back};
-        s.boot();
+        auto *s = new vellix::scene;
+        s->nodes = {&back};
+        changescene(s);
     }
     void tick() override
     {
-        if (shouldtickfixed()) s.tick();
+        if (shouldtickfixed()) currentscene->tick();
     }
-    void draw() override { s.draw(); }
-    void exit() override { s.exit(); }
+    void draw() override { currentscene->draw(); }
+    void exit() override { currentscene->exit(); }
 };
 
 murmel::ErrorLevel murmel::level(6);

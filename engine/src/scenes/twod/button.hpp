@@ -50,21 +50,21 @@ struct button : virtual tinted {
     // No theme, position or size: give them before the first draw.
     button() = default;
     // A plain button; its colour starts as the theme's tint.
-    button(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h,
+    button(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h,
            std::function<void()> f)
-        : button(texture, theme, x, y, w, h, std::move(f), false)
+        : button(tex, look, x, y, w, h, std::move(f), false)
     {
     }
     // A plain (isboolean false) or toggle (true) button. boolean starts false either way.
-    button(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h,
-           std::function<void()> f, bool isboolean)
-        : func(std::move(f)), isboolean(isboolean)
+    button(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h,
+           std::function<void()> f, bool toggle)
+        : func(std::move(f)), isboolean(toggle)
     {
         pos = {x, y};
         size = {w, h};
-        this->texture = texture;
-        c = theme->tint;
-        this->theme = theme;
+        texture = tex;
+        c = look->tint;
+        theme = look;
     }
 
     void boot() override {}
@@ -89,14 +89,14 @@ struct labeledbutton : virtual button {
     Color txc{0, 0, 0, 0};          // label colour, chosen anew at every draw
 
     // A plain button: a derived class that wants a toggle builds the virtual button base itself.
-    labeledbutton(std::string name, Texture2D *texture, vellix::theme *theme, float x, float y,
-                  float w, float h, std::function<void()> f, int size)
+    labeledbutton(std::string name, Texture2D *tex, vellix::theme *look, float x, float y,
+                  float w, float h, std::function<void()> f, int fontsize)
     {
-        fs = size;
+        fs = fontsize;
         pos = {x, y};
-        this->size = {w, h};
-        this->texture = texture;
-        this->theme = theme;
+        size = {w, h};
+        texture = tex;
+        theme = look;
         func = std::move(f);
         pressed = false;
         label = std::move(name);

@@ -39,9 +39,9 @@ struct textured : virtual rect {
     Texture2D *texture = nullptr;   // null: nothing is drawn
 
     textured() = default;
-    textured(Texture2D *texture, float x, float y, float w, float h)
+    textured(Texture2D *tex, float x, float y, float w, float h)
     {
-        this->texture = texture;
+        texture = tex;
         pos = {x, y};
         size = {w, h};
     }
@@ -79,10 +79,10 @@ struct tinted : virtual colored, virtual textured {
     tinted() = default;
     // colored and textured are virtual bases too: when tinted is itself a base, the most derived
     // class builds them and these initialisers are skipped, so the body writes every value again.
-    tinted(Texture2D *texture, Color color, float x, float y, float w, float h)
-        : rect(x, y, w, h), colored(color, x, y, w, h), textured(texture, x, y, w, h)
+    tinted(Texture2D *tex, Color color, float x, float y, float w, float h)
+        : rect(x, y, w, h), colored(color, x, y, w, h), textured(tex, x, y, w, h)
     {
-        this->texture = texture;
+        texture = tex;
         c = color;
         pos = {x, y};
         size = {w, h};
