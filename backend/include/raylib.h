@@ -943,25 +943,33 @@ RLAPI Color Fade(Color color, float alpha);
 //------------------------------------------------------------------------------------
 // Font loading/unloading functions
 //------------------------------------------------------------------------------------
-RLAPI Font GetFontDefault(void);
-RLAPI Font LoadFont(const char *fileName);
-RLAPI Font LoadFontEx(const char *fileName, int fontSize, int *codepoints, int codepointCount);
-RLAPI bool IsFontValid(Font font);
-RLAPI void UnloadFont(Font font);
+RLAPI Font GetFontDefault(void);                                   // raylib's default font: base size 10, 224 glyphs
+RLAPI Font LoadFont(const char *fileName);                         // TTF/OTF at 32 px, or a sprite-font image; empty if unreadable
+RLAPI Font LoadFontEx(const char *fileName, int fontSize, int *codepoints, int codepointCount); // TTF/OTF at fontSize, the code points given (null: 32..126)
+RLAPI Font LoadFontFromImage(Image image, Color key, int firstChar); // glyphs in rows on the key colour, from firstChar on
+RLAPI Font LoadFontFromMemory(const char *fileType, const unsigned char *fileData, int dataSize, int fontSize, int *codepoints, int codepointCount); // fileType ".ttf" or ".otf"
+RLAPI bool IsFontValid(Font font);                                 // has a size and glyph tables
+RLAPI void UnloadFont(Font font);                                  // frees a loaded font (never the default font)
 
 //------------------------------------------------------------------------------------
 // Text drawing functions
 //------------------------------------------------------------------------------------
-RLAPI void DrawText(const char *text, int posX, int posY, int fontSize, Color color);
-RLAPI void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
+RLAPI void DrawFPS(int posX, int posY);                            // "NN FPS" at size 20: lime, orange below 30, red below 15
+RLAPI void DrawText(const char *text, int posX, int posY, int fontSize, Color color); // default font, at least size 10, spaced by a tenth of it
+RLAPI void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint); // a font without texture draws as the default
+RLAPI void DrawTextPro(Font font, const char *text, Vector2 position, Vector2 origin, float rotation, float fontSize, float spacing, Color tint); // turned by rotation degrees around position
+RLAPI void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSize, Color tint); // one glyph
+RLAPI void DrawTextCodepoints(Font font, const int *codepoints, int codepointCount, Vector2 position, float fontSize, float spacing, Color tint); // glyphs of code points
 
 //------------------------------------------------------------------------------------
 // Text font info functions
 //------------------------------------------------------------------------------------
-RLAPI void SetTextLineSpacing(int spacing);
-RLAPI int MeasureText(const char *text, int fontSize);
-RLAPI Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing);
-RLAPI int GetGlyphIndex(Font font, int codepoint);
+RLAPI void SetTextLineSpacing(int spacing);                        // pixels between lines, besides the font size (2)
+RLAPI int MeasureText(const char *text, int fontSize);             // width in the default font, as DrawText spaces it
+RLAPI Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing); // widest line, and height of all lines
+RLAPI int GetGlyphIndex(Font font, int codepoint);                 // index in the font's tables; that of '?' when missing
+RLAPI GlyphInfo GetGlyphInfo(Font font, int codepoint);            // the glyph of a code point ('?' when missing)
+RLAPI Rectangle GetGlyphAtlasRec(Font font, int codepoint);        // its rectangle in the atlas texture
 
 //------------------------------------------------------------------------------------
 // Text codepoints management functions (unicode characters)

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace vxb {
 
@@ -75,6 +76,16 @@ bool texturesize(unsigned int id, int *width, int *height); // false for an unkn
 void loaddefaultfont();            // called by InitWindow once the renderer exists
 void unloaddefaultfont();          // called by CloseWindow before the renderer goes; also drops
                                    // the scaled atlases of every other font
+
+// The default font's pixels and layout (defaultfont.cpp): a square atlas of coverage (0 or 255),
+// and per glyph its code point and rectangle in it. Offsets and advances are all 0.
+struct defaultfontdata {
+    int size = 0, height = 0;                  // atlas side; glyph height, the font's base size
+    std::vector<unsigned char> coverage;       // size * size
+    std::vector<Rectangle> recs;
+    std::vector<int> codepoints;
+};
+defaultfontdata makedefaultfont();
 
 // UTF-8 (textstrings.cpp). Decoders set *len to the bytes taken (at least 1) and return '?' for
 // a malformed sequence; neither reads past a terminator.

@@ -1,6 +1,6 @@
 // The text module: fonts rasterised by stb_truetype into atlas textures, with the glyph metrics
-// that raylib's own loader computes, and raylib's default font, rendered from DejaVu Sans that
-// is embedded in the library (see font.cmake).
+// that raylib's own loader computes, and raylib's default font, a pixel font of this backend
+// with raylib's glyph widths (defaultfont.cpp).
 #include "internal.hpp"
 
 #include <stb/stb_truetype.h>
@@ -17,14 +17,8 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-__attribute__((visibility("hidden"))) extern const unsigned char vxb_dejavusans[];
-__attribute__((visibility("hidden"))) extern const unsigned char vxb_dejavusans_end[];
-}
-
 namespace {
 
-constexpr int DEFAULTSIZE = 32;          // base size of the default font, scaled down to most sizes
 constexpr int LOADSIZE = 32;             // LoadFont's size, and LoadFontEx's for a size <= 0
 constexpr int LOADCOUNT = 95;            // code points 32..126 when none are given
 constexpr int PADDING = 4;               // around every glyph in the atlas
@@ -116,13 +110,14 @@ void freefont(GlyphInfo *glyphs, int count, Rectangle *recs)
     std::free(recs);
 }
 
-// Text is mostly drawn scaled from the atlas; sampled linearly it keeps its strokes. SDL takes
-// a texture's scale mode from the hint when the texture is made.
-unsigned int linearatlas(int width, int height, const unsigned char *rgba)
+// Text is mostly drawn scaled from the atlas: an outline font sampled linearly keeps its
+// strokes, the pixel font sampled by nearest texel keeps its pixels square, as raylib's point
+// filter does. SDL takes a texture's scale mode from the hint when the texture is made.
+unsigned int atlastexture(int width, int height, const unsigned char *rgba, bool smooth)
 {
     const char *was = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
     std::string saved = was ? was : "";
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smooth ? "linear" : "nearest");
     unsigned int id = vxb::createtexture(width, height, rgba);
     if (was) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, saved.c_str());
     else SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
@@ -148,6 +143,7 @@ struct scaledcopy {
 struct fontatlas {
     unsigned int id = 0;                   // the atlas texture
     int base = 0, padding = 0, width = 0, height = 0;
+    bool smooth = true;                    // sampled linearly, else by nearest texel
     std::vector<unsigned char> coverage;   // the atlas's alpha; its colour is white
     std::vector<Rectangle> recs;           // the glyph rectangles of the font
     scaledcopy copies[SCALEDCOPIES];
@@ -214,7 +210,9 @@ void makecopy(const fontatlas &a, float size, scaledcopy &c)
         const Rectangle &r = a.recs[i];
         SDL_Rect cell{int(r.x - pad), int(r.y - pad), int(r.width + 2 * pad), int(r.height + 2 * pad)};
         SDL_IntersectRect(&cell, &whole, &cell);   // as SDL clips a source rectangle
-        ok = cell.w > 0 && cell.h > 0 && SDL_SoftStretchLinear(from, &cell, to, &c.cells[i]) == 0;
+        ok = cell.w > 0 && cell.h > 0 &&
+             (a.smooth ? SDL_SoftStretchLinear(from, &cell, to, &c.cells[i])
+                       : SDL_SoftStretch(from, &cell, to, &c.cells[i])) == 0;
     }
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
@@ -226,31 +224,40 @@ bool sameplace(const Rectangle &a, const Rectangle &b)
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-// The scaled copy of font's atlas to draw at size from, with the atlas it belongs to; null
-// when glyphs are to be scaled as drawn: at the base size, with another renderer than SDL's
-// software one, for a font whose atlas is not known or has changed, or a size too large.
-const scaledcopy *scaledfor(const Font &font, float size, const fontatlas **atlasout)
+// Texels at least this many pixels wide are drawn one by one, only those that reach the target:
+// a glyph scaled as a whole would cost memory and time as its size, however little of it shows.
+constexpr float HUGETEXEL = 16.0f;
+
+// The atlas that font's texture was made from, if it is known and still matches the font.
+fontatlas *atlasof(const Font &font)
 {
-    if (!vxb::softwarerendering() || !(size > 0) || size == float(font.baseSize)) return nullptr;
-    fontatlas *a = nullptr;
-    for (fontatlas &f : fontatlases)
-        if (f.id == font.texture.id) a = &f;
-    if (!a || a->base != font.baseSize || a->padding != font.glyphPadding ||
-        a->recs.size() != size_t(font.glyphCount) || !vxb::texturesize(a->id, nullptr, nullptr))
-        return nullptr;
-    if (!(size / float(a->base) < 64.0f)) return nullptr;
+    for (fontatlas &a : fontatlases)
+        if (a.id == font.texture.id)
+            return a.base == font.baseSize && a.padding == font.glyphPadding &&
+                           a.recs.size() == size_t(font.glyphCount) && vxb::texturesize(a.id, nullptr, nullptr)
+                       ? &a
+                       : nullptr;
+    return nullptr;
+}
+
+// The scaled copy of atlas a to draw at size from; null when glyphs are to be scaled as drawn:
+// at the base size, with another renderer than SDL's software one, or at huge sizes.
+const scaledcopy *scaledfor(fontatlas *a, float size)
+{
+    if (!a || !vxb::softwarerendering() || !(size > 0) || size == float(a->base)) return nullptr;
+    if (!(size / float(a->base) < HUGETEXEL)) return nullptr;
+    auto &copies = a->copies;
     scaledcopy *c = nullptr;
-    for (scaledcopy &s : a->copies)
+    for (scaledcopy &s : copies)
         if (s.size == size) c = &s;
     if (!c) {
-        c = &a->copies[0];
-        for (scaledcopy &s : a->copies)
+        c = &copies[0];
+        for (scaledcopy &s : copies)
             if (s.used < c->used) c = &s;
         dropcopy(*c);
         makecopy(*a, size, *c);
     }
     c->used = ++drawclock;
-    *atlasout = a;
     return c->id ? c : nullptr;
 }
 
@@ -386,24 +393,37 @@ bool maketables(const atlas &a, GlyphInfo *&glyphsout, Rectangle *&recsout)
     return true;
 }
 
+// Makes the texture of an atlas of white pixels with the given coverage, and keeps what its
+// scaled copies and huge glyphs are drawn from. 0 on failure.
+unsigned int registeratlas(int width, int height, const unsigned char *coverage, int base, int padding,
+                           const std::vector<Rectangle> &recs, bool smooth)
+{
+    const size_t n = size_t(width) * size_t(height);
+    std::vector<unsigned char> rgba(n * 4, 255);
+    for (size_t p = 0; p < n; p++) rgba[4 * p + 3] = coverage[p];
+    unsigned int id = atlastexture(width, height, rgba.data(), smooth);
+    if (!id || double(width) * double(height) > double(MAXSCALED)) return id;
+    fontatlas fa;
+    fa.id = id;
+    fa.base = base;
+    fa.padding = padding;
+    fa.width = width;
+    fa.height = height;
+    fa.smooth = smooth;
+    fa.coverage.assign(coverage, coverage + n);
+    fa.recs = recs;
+    fontatlases.push_back(std::move(fa));
+    return id;
+}
+
 // The Font of an atlas with the given tables: its texture is made here. Texture id 0 on failure.
 Font withtexture(const atlas &a, GlyphInfo *glyphs, Rectangle *recs)
 {
     Font font{};
-    unsigned int id = linearatlas(a.width, a.height, a.rgba.data());
+    std::vector<unsigned char> coverage(size_t(a.width) * size_t(a.height));
+    for (size_t p = 0; p < coverage.size(); p++) coverage[p] = a.rgba[4 * p + 3];
+    unsigned int id = registeratlas(a.width, a.height, coverage.data(), a.size, PADDING, a.recs, true);
     if (!id) return font;
-    if (double(a.width) * double(a.height) <= double(MAXSCALED)) {
-        fontatlas fa;
-        fa.id = id;
-        fa.base = a.size;
-        fa.padding = PADDING;
-        fa.width = a.width;
-        fa.height = a.height;
-        fa.coverage.resize(size_t(a.width) * size_t(a.height));
-        for (size_t p = 0; p < fa.coverage.size(); p++) fa.coverage[p] = a.rgba[4 * p + 3];
-        fa.recs = a.recs;
-        fontatlases.push_back(std::move(fa));
-    }
     font.baseSize = a.size;
     font.glyphCount = int(a.glyphs.size());
     font.glyphPadding = PADDING;
@@ -439,34 +459,24 @@ bool readfile(const char *name, std::vector<unsigned char> &out)
     return got == out.size();
 }
 
-bool hasextension(const char *name, const char *ext)
-{
-    const char *dot = name ? std::strrchr(name, '.') : nullptr;
-    return dot && strcasecmp(dot, ext) == 0;
-}
 
-Font loadfont(const char *name, int fontsize, const int *cps, int count)
+
+bool outlinetype(const char *ext) { return ext && (strcasecmp(ext, ".ttf") == 0 || strcasecmp(ext, ".otf") == 0); }
+
+// A font from the bytes of an outline font file: raylib's loader, which gives the default font
+// when the data is no font it can read.
+Font fromdata(const char *ext, const unsigned char *data, size_t size, int fontsize, const int *cps, int count,
+              const char *name)
 {
     if (fontsize <= 0) fontsize = LOADSIZE;
     if (count <= 0) {
         cps = nullptr; // raylib would read 95 entries of the array it was given
         count = LOADCOUNT;
     }
-    if (!hasextension(name, ".ttf") && !hasextension(name, ".otf")) {
-        TraceLog(LOG_WARNING, "FONT: [%s] Only TTF and OTF fonts load here -> Using default font",
-                 str(name));
-        return deffont;
-    }
-    std::vector<unsigned char> data;
-    if (!readfile(name, data)) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", str(name));
-        TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font texture -> Using default font", str(name));
-        return deffont;
-    }
     Font font{};
     atlas a;
-    if (fontsize <= MAXSIZE && count <= MAXCOUNT &&
-        rasterise(data.data(), data.size(), fontsize, cps, count, false, a))
+    if (outlinetype(ext) && data && fontsize <= MAXSIZE && count <= MAXCOUNT &&
+        rasterise(data, size, fontsize, cps, count, false, a))
         font = upload(a);
     if (!font.texture.id) {
         TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font texture -> Using default font", str(name));
@@ -475,6 +485,19 @@ Font loadfont(const char *name, int fontsize, const int *cps, int count)
     TraceLog(LOG_INFO, "FONT: Data loaded successfully (%i pixel size | %i glyphs)", font.baseSize,
              font.glyphCount);
     return font;
+}
+
+// As raylib: a file that cannot be read gives an empty font (no texture, no glyphs), which
+// measures nothing and draws in the default font.
+Font loadfont(const char *name, int fontsize, const int *cps, int count)
+{
+    std::vector<unsigned char> data;
+    if (!readfile(name, data)) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", str(name));
+        return Font{};
+    }
+    const char *dot = std::strrchr(name, '.');
+    return fromdata(dot, data.data(), data.size(), fontsize, cps, count, name);
 }
 
 // Whether a font has the tables that measuring and drawing read.
@@ -493,6 +516,12 @@ int glyphindex(const Font &f, int cp)
         if (f.glyphs[i].value == '?') fallback = i;
     }
     return fallback;
+}
+
+float advanceof(const Font &font, int k, float scale, float spacing)
+{
+    const GlyphInfo &g = font.glyphs[k];
+    return g.advanceX == 0 ? font.recs[k].width * scale + spacing : float(g.advanceX) * scale + spacing;
 }
 
 Vector2 measure(const Font &font, const char *text, float fontsize, float spacing)
@@ -522,43 +551,121 @@ Vector2 measure(const Font &font, const char *text, float fontsize, float spacin
     return Vector2{widest * scale + float(most - 1) * spacing, height};
 }
 
-void draw(Font font, const char *text, Vector2 pos, float fontsize, float spacing, Color tint)
+bool finite(const Rectangle &r)
 {
-    if (font.texture.id == 0) font = deffont;
-    if (!usable(font) || !text || !vxb::rasterising() || !vxb::renderer()) return;
-    const float scale = fontsize / float(font.baseSize), pad = float(font.glyphPadding);
-    const fontatlas *atlas = nullptr;
-    const scaledcopy *copy = scaledfor(font, fontsize, &atlas);
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// What one run of glyphs is drawn with: the font, its atlas and scaled copy when known, and a
+// rotation (degrees, around pivot) for DrawTextPro.
+struct pen {
+    const Font &font;
+    float size, scale;
+    Color tint;
+    fontatlas *atlas = nullptr;
+    const scaledcopy *copy = nullptr;
+    float rotation = 0;
+    Vector2 pivot{};
+
+    pen(const Font &f, float fontsize, Color c) : font(f), size(fontsize), scale(fontsize / float(f.baseSize)), tint(c)
+    {
+        atlas = atlasof(font);
+        copy = scaledfor(atlas, size);
+    }
+
+    // The texels of glyph k that reach the target, each as a copy of one texel.
+    void texels(const Rectangle &src, const Rectangle &dst) const
+    {
+        SDL_Rect vp{0, 0, 0, 0};
+        SDL_RenderGetViewport(vxb::renderer(), &vp);
+        const double tw = double(dst.width) / src.width, th = double(dst.height) / src.height;
+        auto range = [](double from, double texel, double lo, double hi, int count, int &first, int &last) {
+            first = int(std::clamp(std::floor((lo - from) / texel), 0.0, double(count)));
+            last = int(std::clamp(std::ceil((hi - from) / texel), 0.0, double(count)));
+        };
+        int c0, c1, r0, r1;
+        range(dst.x, tw, vp.x, double(vp.x) + vp.w, int(src.width), c0, c1);
+        range(dst.y, th, vp.y, double(vp.y) + vp.h, int(src.height), r0, r1);
+        for (int r = r0; r < r1; r++)
+            for (int c = c0; c < c1; c++) {
+                const int ax = int(src.x) + c, ay = int(src.y) + r;
+                if (ax < 0 || ay < 0 || ax >= atlas->width || ay >= atlas->height ||
+                    !atlas->coverage[size_t(ay) * size_t(atlas->width) + size_t(ax)])
+                    continue;
+                const double x0 = std::max(double(vp.x), dst.x + c * tw), x1 = std::min(double(vp.x) + vp.w, dst.x + (c + 1) * tw);
+                const double y0 = std::max(double(vp.y), dst.y + r * th), y1 = std::min(double(vp.y) + vp.h, dst.y + (r + 1) * th);
+                if (x1 <= x0 || y1 <= y0) continue;
+                vxb::blit(font.texture.id, Rectangle{float(ax), float(ay), 1, 1},
+                          Rectangle{float(x0), float(y0), float(x1 - x0), float(y1 - y0)}, tint);
+            }
+    }
+
+    // Glyph k with its top left corner (before offsets) at at.
+    void glyph(int k, Vector2 at) const
+    {
+        const GlyphInfo &g = font.glyphs[k];
+        const Rectangle &r = font.recs[k];
+        if (!(r.width > 0) || !(r.height > 0)) return;
+        const float pad = float(font.glyphPadding);
+        const float gx = float(g.offsetX) * scale - pad * scale, gy = float(g.offsetY) * scale - pad * scale;
+        Rectangle dst{at.x + gx, at.y + gy, (r.width + 2 * pad) * scale, (r.height + 2 * pad) * scale};
+        Rectangle src{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
+        if (!finite(dst) || !(dst.width > 0) || !(dst.height > 0)) return;
+        if (rotation != 0) {
+            vxb::quiet q;
+            DrawTexturePro(font.texture, src, Rectangle{pivot.x, pivot.y, dst.width, dst.height},
+                           Vector2{pivot.x - dst.x, pivot.y - dst.y}, rotation, tint);
+            return;
+        }
+        const bool known = atlas && sameplace(atlas->recs[size_t(k)], r);
+        if (known && scale >= HUGETEXEL) return texels(src, dst);
+        if (copy && known) {
+            const SDL_Rect &c = copy->cells[size_t(k)];
+            if (c.w > 0)
+                vxb::blit(copy->id, Rectangle{float(c.x), float(c.y), float(c.w), float(c.h)},
+                          Rectangle{dst.x, dst.y, float(c.w), float(c.h)}, tint);
+            return;
+        }
+        vxb::blit(font.texture.id, src, dst, tint);
+    }
+};
+
+// Draws a run of code points, next(cp) giving each in turn and false at the end: line feeds
+// start a new line, spaces and tabs only advance. The position is the run's top left corner.
+template <class Next>
+void drawrun(const pen &p, Next next, Vector2 pos, float spacing)
+{
     float dx = 0, dy = 0;
-    for (int i = 0; text[i];) {
-        int len = 1, cp = vxb::nextcodepoint(text + i, &len);
-        i += len;
+    for (int cp = 0; next(cp);) {
         if (cp == '\n') {
-            dy += fontsize + float(linespacing);
+            dy += p.size + float(linespacing);
             dx = 0;
             continue;
         }
-        int k = glyphindex(font, cp);
-        const GlyphInfo &g = font.glyphs[k];
-        const Rectangle &r = font.recs[k];
-        if (cp != ' ' && cp != '\t' && r.width > 0 && r.height > 0) {
-            Rectangle dst{pos.x + dx + float(g.offsetX) * scale - pad * scale,
-                          pos.y + dy + float(g.offsetY) * scale - pad * scale,
-                          (r.width + 2 * pad) * scale, (r.height + 2 * pad) * scale};
-            Rectangle src{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
-            if (copy && sameplace(atlas->recs[size_t(k)], r)) {
-                const SDL_Rect &c = copy->cells[size_t(k)];
-                dst.width = float(c.w);
-                dst.height = float(c.h);
-                src = Rectangle{float(c.x), float(c.y), float(c.w), float(c.h)};
-                if (c.w > 0 && std::isfinite(dst.x) && std::isfinite(dst.y)) vxb::blit(copy->id, src, dst, tint);
-            } else if (dst.width > 0 && dst.height > 0 && std::isfinite(dst.x) && std::isfinite(dst.y) &&
-                       std::isfinite(dst.width) && std::isfinite(dst.height))
-                vxb::blit(font.texture.id, src, dst, tint);
-        }
-        if (g.advanceX == 0) dx += r.width * scale + spacing;
-        else dx += float(g.advanceX) * scale + spacing;
+        const int k = glyphindex(p.font, cp);
+        if (cp != ' ' && cp != '\t') p.glyph(k, Vector2{pos.x + dx, pos.y + dy});
+        dx += advanceof(p.font, k, p.scale, spacing);
     }
+}
+
+bool candraw() { return vxb::rasterising() && vxb::renderer(); }
+
+void draw(Font font, const char *text, Vector2 pos, float fontsize, float spacing, Color tint, float rotation = 0,
+          Vector2 pivot = Vector2{0, 0})
+{
+    if (font.texture.id == 0) font = deffont;
+    if (!usable(font) || !text || !candraw()) return;
+    pen p(font, fontsize, tint);
+    p.rotation = rotation;
+    p.pivot = pivot;
+    int i = 0;
+    drawrun(p, [&](int &cp) {
+        if (!text[i]) return false;
+        int len = 1;
+        cp = vxb::nextcodepoint(text + i, &len);
+        i += len;
+        return true;
+    }, pos, spacing);
 }
 
 int saturate(float v)
@@ -569,6 +676,101 @@ int saturate(float v)
     return int(v);
 }
 
+// The pixels of an image as RGBA colours, for the formats that loaded images come in; false
+// for another format.
+bool colours(const Image &image, std::vector<Color> &out)
+{
+    const int channels = image.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    ? 1
+                         : image.format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
+                         : image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
+                         : image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8   ? 4
+                                                                               : 0;
+    if (!channels || !image.data || image.width <= 0 || image.height <= 0 ||
+        double(image.width) * image.height > double(MAXATLAS))
+        return false;
+    const size_t n = size_t(image.width) * size_t(image.height);
+    auto *p = static_cast<const unsigned char *>(image.data);
+    out.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char *s = p + i * size_t(channels);
+        out[i] = channels < 3 ? Color{s[0], s[0], s[0], channels == 2 ? s[1] : (unsigned char)255}
+                              : Color{s[0], s[1], s[2], channels == 4 ? s[3] : (unsigned char)255};
+    }
+    return true;
+}
+
+bool samecolour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// A copy of the part r of RGBA pixels of the given width; null when memory runs out.
+void *crop(const std::vector<Color> &px, int width, const Rectangle &r)
+{
+    const int w = int(r.width), h = int(r.height);
+    auto *out = static_cast<Color *>(std::malloc(size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * sizeof(Color)));
+    if (!out) return nullptr;
+    for (int y = 0; y < h; y++)
+        std::memcpy(out + size_t(y) * size_t(w), &px[size_t(int(r.y) + y) * size_t(width) + size_t(r.x)],
+                    size_t(w) * sizeof(Color));
+    return out;
+}
+
+// A font cut from an image in raylib's sprite-font layout: glyphs in rows on a key colour,
+// one code point after another from firstchar. The default font when the image holds none.
+Font fromimage(const Image &image, Color key, int firstchar)
+{
+    constexpr int MOSTGLYPHS = 256;
+    std::vector<Color> px;
+    if (!colours(image, px)) return deffont;
+    const int w = image.width, h = image.height;
+    auto iskey = [&](int x, int y) { return x >= w || y >= h || samecolour(px[size_t(y) * size_t(w) + size_t(x)], key); };
+    // The key colour's margin above and left of the first glyph is the spacing between glyphs.
+    int x = 0, y = 0;
+    for (y = 0; y < h; y++) {
+        for (x = 0; x < w && iskey(x, y); x++) {}
+        if (x < w) break;
+    }
+    if (x == 0 || y == 0 || y >= h) return deffont;
+    const int spacing = x, linegap = y;
+    int glyphheight = 0;
+    while (!iskey(spacing, linegap + glyphheight)) glyphheight++;
+
+    std::vector<Rectangle> recs;
+    for (int line = 0; linegap + line * (glyphheight + linegap) < h && int(recs.size()) < MOSTGLYPHS; line++) {
+        const int top = linegap + line * (glyphheight + linegap);
+        if (top + glyphheight > h) break;
+        for (int at = spacing; at < w && !iskey(at, top) && int(recs.size()) < MOSTGLYPHS;) {
+            int gw = 0;
+            while (!iskey(at + gw, top)) gw++;
+            recs.push_back(Rectangle{float(at), float(top), float(gw), float(glyphheight)});
+            at += gw + spacing;
+        }
+    }
+    if (recs.empty()) return deffont;
+    for (Color &c : px)
+        if (samecolour(c, key)) c = BLANK;   // no key colour bleeds into a scaled glyph's edge
+
+    Font font{};
+    const int count = int(recs.size());
+    font.glyphs = static_cast<GlyphInfo *>(std::calloc(size_t(count), sizeof(GlyphInfo)));
+    font.recs = static_cast<Rectangle *>(std::calloc(size_t(count), sizeof(Rectangle)));
+    bool ok = font.glyphs && font.recs;
+    for (int i = 0; ok && i < count; i++) {
+        font.recs[i] = recs[size_t(i)];
+        font.glyphs[i].value = firstchar + i;
+        void *data = crop(px, w, recs[size_t(i)]);
+        ok = data != nullptr;
+        font.glyphs[i].image = Image{data, int(recs[size_t(i)].width), glyphheight, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    }
+    const unsigned int id = ok ? atlastexture(w, h, reinterpret_cast<const unsigned char *>(px.data()), false) : 0;
+    if (!id) {
+        freefont(font.glyphs, ok ? count : 0, font.recs);
+        return deffont;
+    }
+    font.texture = Texture2D{id, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    font.glyphCount = count;
+    font.baseSize = glyphheight;
+    return font;
+}
+
 } // namespace
 
 namespace vxb {
@@ -576,20 +778,44 @@ namespace vxb {
 void loaddefaultfont()
 {
     unloaddefaultfont();
-    // Rasterised once per process: every window after the first only makes the texture.
-    static atlas cached;
-    if (cached.glyphs.empty()) {
-        std::vector<int> cps;
-        for (int c = 32; c <= 126; c++) cps.push_back(c);
-        for (int c = 160; c <= 255; c++) cps.push_back(c);
-        rasterise(vxb_dejavusans, size_t(vxb_dejavusans_end - vxb_dejavusans), DEFAULTSIZE, cps.data(),
-                  int(cps.size()), true, cached);
+    // Drawn and laid out once per process; every window makes only the texture.
+    static const defaultfontdata data = makedefaultfont();
+    const int count = int(data.recs.size());
+    if (!defglyphs) {
+        auto *glyphs = static_cast<GlyphInfo *>(std::calloc(size_t(count), sizeof(GlyphInfo)));
+        auto *recs = static_cast<Rectangle *>(std::calloc(size_t(count), sizeof(Rectangle)));
+        bool ok = glyphs && recs;
+        for (int i = 0; ok && i < count; i++) {
+            const Rectangle &r = data.recs[size_t(i)];
+            recs[i] = r;
+            glyphs[i].value = data.codepoints[size_t(i)];
+            // Each glyph's own image as raylib keeps it: white, its alpha the coverage.
+            const int w = int(r.width), h = int(r.height);
+            auto *px = static_cast<unsigned char *>(std::malloc(size_t(w) * size_t(h) * 2));
+            ok = px != nullptr;
+            for (int y = 0; ok && y < h; y++)
+                for (int x = 0; x < w; x++) {
+                    px[2 * (size_t(y) * size_t(w) + size_t(x))] = 255;
+                    px[2 * (size_t(y) * size_t(w) + size_t(x)) + 1] =
+                        data.coverage[size_t(int(r.y) + y) * size_t(data.size) + size_t(int(r.x) + x)];
+                }
+            glyphs[i].image = Image{px, w, h, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA};
+        }
+        if (ok) {
+            defglyphs = glyphs;
+            defrecs = recs;
+        } else freefont(glyphs, count, recs);
     }
-    if (!cached.glyphs.empty() && !defglyphs) maketables(cached, defglyphs, defrecs);
-    if (defglyphs) deffont = withtexture(cached, defglyphs, defrecs);
-    if (deffont.texture.id)
+    unsigned int id = defglyphs ? registeratlas(data.size, data.size, data.coverage.data(), data.height, 0, data.recs, false) : 0;
+    if (id) {
+        deffont.baseSize = data.height;
+        deffont.glyphCount = count;
+        deffont.glyphPadding = 0;
+        deffont.texture = Texture2D{id, data.size, data.size, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA};
+        deffont.recs = defrecs;
+        deffont.glyphs = defglyphs;
         TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", deffont.glyphCount);
-    else TraceLog(LOG_WARNING, "FONT: Default font could not be rendered");
+    } else TraceLog(LOG_WARNING, "FONT: Default font could not be made");
 }
 
 void unloaddefaultfont()
@@ -605,6 +831,9 @@ void unloaddefaultfont()
 
 extern "C" {
 
+//------------------------------------------------------------------------------------
+// Loading and unloading
+//------------------------------------------------------------------------------------
 Font GetFontDefault(void)
 {
     if (vxb::recording()) vxb::record("GetFontDefault", {});
@@ -614,6 +843,15 @@ Font GetFontDefault(void)
 Font LoadFont(const char *fileName)
 {
     if (vxb::recording()) vxb::record("LoadFont", {fileName});
+    if (!outlinetype(fileName ? std::strrchr(fileName, '.') : nullptr)) {
+        // Any other file is read as an image of a sprite font.
+        vxb::quiet q;
+        Image image = LoadImage(fileName);
+        if (!image.data) return Font{};
+        Font font = fromimage(image, MAGENTA, 32);
+        UnloadImage(image);
+        return font;
+    }
     return loadfont(fileName, LOADSIZE, nullptr, LOADCOUNT);
 }
 
@@ -621,6 +859,21 @@ Font LoadFontEx(const char *fileName, int fontSize, int *codepoints, int codepoi
 {
     if (vxb::recording()) vxb::record("LoadFontEx", {fileName, fontSize, codepointCount});
     return loadfont(fileName, fontSize, codepoints, codepointCount);
+}
+
+Font LoadFontFromMemory(const char *fileType, const unsigned char *fileData, int dataSize, int fontSize,
+                        int *codepoints, int codepointCount)
+{
+    if (vxb::recording()) vxb::record("LoadFontFromMemory", {fileType, dataSize, fontSize, codepointCount});
+    if (!fileData || dataSize <= 0) return fromdata(nullptr, nullptr, 0, fontSize, codepoints, codepointCount, fileType);
+    return fromdata(fileType, fileData, size_t(dataSize), fontSize, codepoints, codepointCount, fileType);
+}
+
+Font LoadFontFromImage(Image image, Color key, int firstChar)
+{
+    if (vxb::recording())
+        vxb::record("LoadFontFromImage", {image.width, image.height, image.mipmaps, image.format, key, firstChar});
+    return fromimage(image, key, firstChar);
 }
 
 bool IsFontValid(Font font)
@@ -641,6 +894,18 @@ void UnloadFont(Font font)
     }
 }
 
+//------------------------------------------------------------------------------------
+// Drawing
+//------------------------------------------------------------------------------------
+void DrawFPS(int posX, int posY)
+{
+    if (vxb::recording()) vxb::record("DrawFPS", {posX, posY});
+    vxb::quiet q;
+    const int fps = GetFPS();
+    const Color colour = fps >= 30 ? LIME : fps >= 15 ? ORANGE : RED;
+    DrawText(TextFormat("%2i FPS", fps), posX, posY, 20, colour);
+}
+
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color)
 {
     if (vxb::recording()) vxb::record("DrawText", {text, posX, posY, fontSize, color});
@@ -656,6 +921,41 @@ void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, f
     draw(font, text, position, fontSize, spacing, tint);
 }
 
+void DrawTextPro(Font font, const char *text, Vector2 position, Vector2 origin, float rotation, float fontSize,
+                 float spacing, Color tint)
+{
+    if (vxb::recording())
+        vxb::record("DrawTextPro", {font.texture.id, text, position, origin, rotation, fontSize, spacing, tint});
+    if (!std::isfinite(rotation)) return;
+    // Turned around position; origin is the point of the text (from its top left) put there.
+    draw(font, text, Vector2{position.x - origin.x, position.y - origin.y}, fontSize, spacing, tint,
+         std::fmod(rotation, 360.0f), position);
+}
+
+void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSize, Color tint)
+{
+    if (vxb::recording()) vxb::record("DrawTextCodepoint", {font.texture.id, codepoint, position, fontSize, tint});
+    if (!usable(font) || !candraw()) return;
+    pen(font, fontSize, tint).glyph(glyphindex(font, codepoint), position);
+}
+
+void DrawTextCodepoints(Font font, const int *codepoints, int codepointCount, Vector2 position, float fontSize,
+                        float spacing, Color tint)
+{
+    if (vxb::recording())
+        vxb::record("DrawTextCodepoints", {font.texture.id, codepointCount, position, fontSize, spacing, tint});
+    if (!usable(font) || !codepoints || !candraw()) return;
+    int i = 0;
+    drawrun(pen(font, fontSize, tint), [&](int &cp) {
+        if (i >= codepointCount) return false;
+        cp = codepoints[i++];
+        return true;
+    }, position, spacing);
+}
+
+//------------------------------------------------------------------------------------
+// Measuring and glyph tables
+//------------------------------------------------------------------------------------
 void SetTextLineSpacing(int spacing)
 {
     if (vxb::recording()) vxb::record("SetTextLineSpacing", {spacing});
@@ -680,6 +980,20 @@ int GetGlyphIndex(Font font, int codepoint)
 {
     if (vxb::recording()) vxb::record("GetGlyphIndex", {font.texture.id, codepoint});
     return glyphindex(font, codepoint);
+}
+
+GlyphInfo GetGlyphInfo(Font font, int codepoint)
+{
+    if (vxb::recording()) vxb::record("GetGlyphInfo", {font.texture.id, codepoint});
+    if (!font.glyphs || font.glyphCount <= 0) return GlyphInfo{};
+    return font.glyphs[glyphindex(font, codepoint)];
+}
+
+Rectangle GetGlyphAtlasRec(Font font, int codepoint)
+{
+    if (vxb::recording()) vxb::record("GetGlyphAtlasRec", {font.texture.id, codepoint});
+    if (!font.recs || !font.glyphs || font.glyphCount <= 0) return Rectangle{};
+    return font.recs[glyphindex(font, codepoint)];
 }
 
 } // extern "C"

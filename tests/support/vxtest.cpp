@@ -62,3 +62,36 @@ std::string tmppath(const std::string &name)
 {
     return std::string(VELLIX_TEST_TMP) + "/" + std::to_string(getpid()) + "-" + name;
 }
+
+drawnframe::drawnframe(const std::function<void()> &draw)
+{
+    BeginDrawing();
+    ClearBackground(BLACK);
+    draw();
+    EndDrawing();
+    Image img = vellix::harness::framecopy();
+    w = img.width;
+    h = img.height;
+    auto *p = static_cast<const Color *>(img.data);
+    px.assign(p, p + static_cast<size_t>(w) * h);
+    UnloadImage(img);
+}
+
+Color drawnframe::at(int x, int y) const
+{
+    return (x < 0 || y < 0 || x >= w || y >= h) ? BLACK : px[static_cast<size_t>(y) * w + x];
+}
+
+bool drawnframe::lit(int x, int y) const
+{
+    const Color c = at(x, y);
+    return c.r || c.g || c.b;
+}
+
+int drawnframe::litcount() const
+{
+    int n = 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) n += lit(x, y);
+    return n;
+}

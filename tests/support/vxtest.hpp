@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // A test with its own headless window (default 500 by 500), closed afterwards.
 class headless : public ::testing::Test {
@@ -29,6 +31,16 @@ private:
     int saved = -1;
     std::string path;
     bool done = false;
+};
+
+// The pixels of one frame: draw() between BeginDrawing, a black ClearBackground and EndDrawing.
+struct drawnframe {
+    int w = 0, h = 0;
+    std::vector<Color> px;
+    explicit drawnframe(const std::function<void()> &draw);
+    Color at(int x, int y) const;              // BLACK outside the frame
+    bool lit(int x, int y) const;              // not black
+    int litcount() const;
 };
 
 bool operator==(const Color &a, const Color &b);

@@ -18,42 +18,20 @@ namespace {
 
 const char *const DEJAVU = VELLIX_TEST_DEJAVU;
 
+// The width of each glyph of raylib 5.5's default font, code points 32 to 255, as measured there.
+const char *const RAYLIBWIDTHS =
+    "3146576233552417525555555511343676666666635657666666767766627235"
+    "2555554551252555555545555553134411111111111111111111111111111111"
+    "1155571537354174353325612235666666666676666633337666666566666646"
+    "55555595555522335555555555555535";
+
 // Sets the line spacing for one test and puts raylib's default back.
 struct linespacing {
     explicit linespacing(int n) { SetTextLineSpacing(n); }
     ~linespacing() { SetTextLineSpacing(2); }
 };
 
-// The pixels of one frame drawn on black.
-struct frame {
-    int w = 0, h = 0;
-    std::vector<Color> px;
-    explicit frame(const std::function<void()> &draw)
-    {
-        BeginDrawing();
-        ClearBackground(BLACK);
-        draw();
-        EndDrawing();
-        Image img = hx::framecopy();
-        w = img.width;
-        h = img.height;
-        auto *p = static_cast<const Color *>(img.data);
-        px.assign(p, p + static_cast<size_t>(w) * h);
-        UnloadImage(img);
-    }
-    Color at(int x, int y) const
-    {
-        return (x < 0 || y < 0 || x >= w || y >= h) ? BLACK : px[static_cast<size_t>(y) * w + x];
-    }
-    bool lit(int x, int y) const { Color c = at(x, y); return c.r || c.g || c.b; }
-    int litcount() const
-    {
-        int n = 0;
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++) n += lit(x, y);
-        return n;
-    }
-};
+using frame = drawnframe;
 
 bool sameglyphtable(const Font &a, const Font &b)
 {
@@ -131,7 +109,7 @@ TEST(textwithoutwindow, defaultfontisemptyuntilinitwindowandafterclosewindow)
     ASSERT_TRUE(IsWindowReady());
     EXPECT_TRUE(IsFontValid(GetFontDefault()));
     EXPECT_GT(MeasureText("abc", 20), 0);
-    Font fallback = LoadFont(nullptr);   // the default font, as a failed load gives it
+    Font fallback = GetFontDefault();
     const Vector2 size = MeasureTextEx(fallback, "abc", 20, 2);
     CloseWindow();
     EXPECT_EQ(GetFontDefault().texture.id, 0u);
@@ -152,32 +130,79 @@ TEST(textwithoutwindow, defaultfontisemptyuntilinitwindowandafterclosewindow)
     hx::reset();
 }
 
-TEST_F(headless, defaultfontisdejavusansat32pixelsandsurvivesunloadfont)
+TEST_F(headless, defaultfontisraylibsglyphtableandsurvivesunloadfont)
 {
     Font def = GetFontDefault();
     ASSERT_TRUE(IsFontValid(def));
-    EXPECT_NE(def.texture.id, 0u);
-    EXPECT_EQ(def.baseSize, 32);
-    ASSERT_EQ(def.glyphCount, 95 + 96);
-    for (int i = 0; i < def.glyphCount; i++) EXPECT_EQ(def.glyphs[i].value, i < 95 ? 32 + i : 160 + i - 95);
-
-    // The same metrics as DejaVu Sans loaded from its file at 32 pixels.
-    loaded dv(DEJAVU, 32);
-    ASSERT_TRUE(IsFontValid(dv.font));
-    for (int i = 0; i < 95; i++) {
-        SCOPED_TRACE(def.glyphs[i].value);
-        EXPECT_EQ(def.glyphs[i].advanceX, dv.font.glyphs[i].advanceX);
-        EXPECT_EQ(def.glyphs[i].offsetX, dv.font.glyphs[i].offsetX);
-        EXPECT_EQ(def.glyphs[i].offsetY, dv.font.glyphs[i].offsetY);
-        EXPECT_EQ(def.recs[i].width, dv.font.recs[i].width);
-        EXPECT_EQ(def.recs[i].height, dv.font.recs[i].height);
+    EXPECT_EQ(def.baseSize, 10);
+    EXPECT_EQ(def.glyphPadding, 0);
+    EXPECT_EQ(def.texture.width, 128);
+    EXPECT_EQ(def.texture.height, 128);
+    EXPECT_EQ(def.texture.format, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
+    ASSERT_EQ(def.glyphCount, 224);
+    ASSERT_EQ(std::string(RAYLIBWIDTHS).size(), 224u);
+    int line = 0;
+    for (int i = 0; i < def.glyphCount; i++) {
+        const int cp = 32 + i, w = RAYLIBWIDTHS[i] - '0';
+        SCOPED_TRACE(cp);
+        const GlyphInfo &g = def.glyphs[i];
+        const Rectangle &r = def.recs[i];
+        EXPECT_EQ(g.value, cp);
+        EXPECT_EQ(g.advanceX, 0);
+        EXPECT_EQ(g.offsetX, 0);
+        EXPECT_EQ(g.offsetY, 0);
+        EXPECT_EQ(r.width, float(w));
+        EXPECT_EQ(r.height, 10.0f);
+        int n = 0;
+        EXPECT_EQ(MeasureTextEx(def, CodepointToUTF8(cp, &n), 10, 0).x, float(w));
+        EXPECT_EQ(g.image.width, w);
+        EXPECT_EQ(g.image.height, 10);
+        EXPECT_EQ(g.image.format, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
+        // Laid out as raylib's atlas: rows of glyphs 11 pixels apart, a pixel between glyphs.
+        if (i > 0 && r.y != def.recs[i - 1].y) line++;
+        EXPECT_EQ(r.y, float(1 + 11 * line));
+        EXPECT_EQ(r.x, i > 0 && r.y == def.recs[i - 1].y ? def.recs[i - 1].x + def.recs[i - 1].width + 1 : 1.0f);
+        EXPECT_LT(r.x + r.width + 1, 128.0f);
+        EXPECT_EQ(GetGlyphAtlasRec(def, cp).x, r.x);
+        EXPECT_EQ(GetGlyphInfo(def, cp).value, cp);
     }
+    EXPECT_LE(1 + 11 * line + 10, 128);
+    // Every printable glyph shows something; the space and the C1 controls are blank.
+    auto inked = [&](int cp) {
+        const Image &im = def.glyphs[cp - 32].image;
+        int n = 0;
+        for (int p = 0; p < im.width * im.height; p++) n += static_cast<const unsigned char *>(im.data)[2 * p + 1] != 0;
+        return n;
+    };
+    for (int cp = 33; cp < 256; cp++)
+        if (cp < 128 || cp > 160) EXPECT_GT(inked(cp), 0) << cp;
+        else EXPECT_EQ(inked(cp), 0) << cp;
+    EXPECT_EQ(inked(' '), 0);
 
     UnloadFont(def);
     UnloadFont(GetFontDefault());
     EXPECT_TRUE(sameglyphtable(GetFontDefault(), def));
     frame f([] { DrawText("Still here", 10, 10, 20, WHITE); });
     EXPECT_GT(f.litcount(), 50);
+}
+
+TEST_F(headless, defaultfontmeasuresasraylib)
+{
+    std::string ascii, latin;
+    for (int c = 32; c < 127; c++) ascii += char(c);
+    for (int c = 160; c < 256; c++) {
+        int n = 0;
+        latin += CodepointToUTF8(c, &n);
+    }
+    struct { std::string text; int size, width; } rows[] = {
+        {"welcome to vellix!", 20, 170}, {" ", 20, 6}, {ascii, 20, 1070}, {"Hello, World", 10, 60},
+        {"Hello, World", 20, 120}, {"Hello, World", 5, 60}, {"iii", 40, 20}, {"W\nWW", 20, 30},
+        {latin, 10, 554}, {"caf\xc3\xa9 \xe2\x82\xac", 20, 66},   // the euro sign reads as '?'
+    };
+    for (const auto &r : rows) EXPECT_EQ(MeasureText(r.text.c_str(), r.size), r.width) << r.text << " at " << r.size;
+    const Vector2 two = MeasureTextEx(GetFontDefault(), "ab\ncde", 30, 3);
+    EXPECT_FLOAT_EQ(two.x, 15 * 3 + 2 * 3);
+    EXPECT_FLOAT_EQ(two.y, 30 + 32);
 }
 
 TEST_F(headless, loadedglyphmetricsarestbtruetypesasraylibcomputesthem)
@@ -240,6 +265,23 @@ TEST_F(headless, loadedglyphmetricsarestbtruetypesasraylibcomputesthem)
     EXPECT_EQ(lf.baseSize, 32);
     EXPECT_EQ(lf.glyphCount, 95);
     UnloadFont(lf);
+
+    // From memory, the file type in any case; any other type, or no data, gives the default font.
+    Font mem = LoadFontFromMemory(".TTF", ttf.data(), int(ttf.size()), SIZE, nullptr, 0);
+    ASSERT_EQ(mem.glyphCount, f.glyphCount);
+    EXPECT_FALSE(sameglyphtable(mem, GetFontDefault()));
+    for (int i = 0; i < f.glyphCount; i++) {
+        EXPECT_EQ(mem.glyphs[i].advanceX, f.glyphs[i].advanceX);
+        EXPECT_EQ(mem.glyphs[i].offsetY, f.glyphs[i].offsetY);
+        EXPECT_EQ(mem.recs[i].width, f.recs[i].width);
+    }
+    UnloadFont(mem);
+    struct { const char *type; const unsigned char *data; int size; } refused[] = {
+        {".png", ttf.data(), int(ttf.size())}, {nullptr, ttf.data(), int(ttf.size())},
+        {".ttf", nullptr, 100}, {".ttf", ttf.data(), 0},
+    };
+    for (const auto &r : refused)
+        EXPECT_TRUE(sameglyphtable(LoadFontFromMemory(r.type, r.data, r.size, SIZE, nullptr, 0), GetFontDefault()));
 }
 
 TEST_F(headless, chosencodepointsandtheglyphindexfallback)
@@ -258,7 +300,7 @@ TEST_F(headless, chosencodepointsandtheglyphindexfallback)
     const row rows[] = {
         {&f, 'B', 3}, {&f, 0x20ac, 1},
         {&f, 'Z', 0},                                   // no '?' in the font: glyph 0
-        {&def, 'a', 'a' - 32}, {&def, 0xe9, 95 + 0xe9 - 160},
+        {&def, 'a', 'a' - 32}, {&def, 0xe9, 0xe9 - 32}, {&def, 0x85, 0x85 - 32},
         {&def, 0x20ac, '?' - 32}, {&def, -5, '?' - 32}, // missing: '?'
     };
     for (const row &r : rows) EXPECT_EQ(GetGlyphIndex(*r.font, r.cp), r.index) << std::hex << r.cp;
@@ -447,7 +489,7 @@ TEST_F(headless, callsarerecordedwiththeirargumentsanddrawtextonlyasitself)
     EXPECT_EQ(hx::named(hx::lastframe(), "DrawText").size(), 1u);
 }
 
-TEST_F(headless, amissingorunreadablefontfilegivesthedefaultfont)
+TEST_F(headless, anunreadablefontfileisemptyandabrokenoneisthedefaultfont)
 {
     std::vector<unsigned char> ttf = bytesof(DEJAVU);
     std::vector<unsigned char> junk(5000);
@@ -459,23 +501,37 @@ TEST_F(headless, amissingorunreadablefontfilegivesthedefaultfont)
     writefile(tmppath("text-header.ttf"), header);
     writefile(tmppath("text-cut.ttf"), cut);
     writefile(tmppath("text-wrongkind.png"), ttf);
-    const std::string files[] = {tmppath("text-missing.ttf"), tmppath("text-empty.ttf"), tmppath("text-junk.ttf"),
-                                 tmppath("text-header.ttf"),  tmppath("text-cut.ttf"),   tmppath("text-wrongkind.png"),
-                                 tmppath(""),                 ""};
+    // As raylib: a file that cannot be read gives an empty font; one that is read but is no
+    // font the loader knows gives the default font. LoadFont reads any name but .ttf and .otf
+    // as an image of a sprite font.
+    enum result { empty, deffont };
+    struct { std::string file; result font, fontex; } rows[] = {
+        {tmppath("text-missing.ttf"), empty, empty}, {tmppath("text-empty.ttf"), empty, empty},
+        {tmppath(""), empty, empty},                 {"", empty, empty},
+        {tmppath("text-junk.ttf"), deffont, deffont}, {tmppath("text-header.ttf"), deffont, deffont},
+        {tmppath("text-cut.ttf"), deffont, deffont}, {tmppath("text-wrongkind.png"), empty, deffont},
+    };
     Font def = GetFontDefault();
-    for (const std::string &file : files) {
-        SCOPED_TRACE(file);
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.file);
         capturestdout out;
-        Font a = LoadFont(file.c_str());
-        Font b = LoadFontEx(file.c_str(), 20, nullptr, 0);
+        Font a = LoadFont(r.file.c_str());
+        Font b = LoadFontEx(r.file.c_str(), 20, nullptr, 0);
         std::string log = out.take();
-        EXPECT_TRUE(sameglyphtable(a, def));
-        EXPECT_TRUE(sameglyphtable(b, def));
-        EXPECT_NE(log.find("WARNING: FONT"), std::string::npos) << log;
+        for (auto [font, want] : {std::pair{a, r.font}, std::pair{b, r.fontex}}) {
+            if (want == deffont) EXPECT_TRUE(sameglyphtable(font, def));
+            else {
+                EXPECT_EQ(font.texture.id, 0u);
+                EXPECT_EQ(font.glyphs, nullptr);
+                EXPECT_FALSE(IsFontValid(font));
+                EXPECT_EQ(MeasureTextEx(font, "measures nothing", 20, 1).x, 0.0f);
+            }
+        }
+        EXPECT_NE(log.find("WARNING: "), std::string::npos) << log;
         UnloadFont(a);
         UnloadFont(b);
     }
-    EXPECT_TRUE(sameglyphtable(LoadFont(nullptr), def));
+    EXPECT_EQ(LoadFont(nullptr).texture.id, 0u);
     EXPECT_TRUE(sameglyphtable(LoadFontEx(DEJAVU, 5000, nullptr, 0), def)); // far too large to rasterise
     // Every code point once, each a glyph that claims a box of 7700 pixels: an atlas of half a
     // million rows, refused before its height leaves the int range.
