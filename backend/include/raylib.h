@@ -708,10 +708,21 @@ RLAPI bool IsCursorOnScreen(void);                                // the pointer
 RLAPI void ClearBackground(Color color);
 RLAPI void BeginDrawing(void);
 RLAPI void EndDrawing(void);
+RLAPI void BeginMode2D(Camera2D camera);                          // Draw through a 2-D camera until EndMode2D
+RLAPI void EndMode2D(void);                                       // Back to screen coordinates
+RLAPI void BeginTextureMode(RenderTexture2D target);              // Draw into a render texture until EndTextureMode
+RLAPI void EndTextureMode(void);                                  // Draw to the screen again
+RLAPI void BeginBlendMode(int mode);                              // Blend what follows by a BlendMode (the software renderer stands in its nearest mode for the composed ones)
+RLAPI void EndBlendMode(void);                                    // Back to alpha blending
+RLAPI void BeginScissorMode(int x, int y, int width, int height); // Draw only inside this rectangle of the target, in its pixels
+RLAPI void EndScissorMode(void);                                  // Draw everywhere again
 
 //------------------------------------------------------------------------------------
 // Screen-space-related functions
 //------------------------------------------------------------------------------------
+RLAPI Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera); // Where a point of the camera's world appears on the screen
+RLAPI Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera); // The point of the camera's world seen at a screen position
+RLAPI Matrix GetCameraMatrix2D(Camera2D camera);                     // The camera's transform from world to screen
 
 //------------------------------------------------------------------------------------
 // Timing-related functions
@@ -876,22 +887,84 @@ RLAPI float GetGesturePinchAngle(void);                           // the pinch's
 //------------------------------------------------------------------------------------
 // Basic shapes drawing functions
 //------------------------------------------------------------------------------------
-RLAPI void DrawRectangle(int posX, int posY, int width, int height, Color color);
-RLAPI void DrawRectangleRec(Rectangle rec, Color color);
-RLAPI void DrawRectangleLines(int posX, int posY, int width, int height, Color color);
+RLAPI void SetShapesTexture(Texture2D texture, Rectangle source);      // Texture region for shapes (kept and reported; shapes draw untextured here)
+RLAPI Texture2D GetShapesTexture(void);                                // Texture set for shapes
+RLAPI Rectangle GetShapesTextureRectangle(void);                       // Region set for shapes
+RLAPI void DrawPixel(int posX, int posY, Color color);                 // One pixel
+RLAPI void DrawPixelV(Vector2 position, Color color);                  // One pixel, at a vector
+RLAPI void DrawLine(int startPosX, int startPosY, int endPosX, int endPosY, Color color); // Line one pixel wide
+RLAPI void DrawLineV(Vector2 startPos, Vector2 endPos, Color color);   // Line one pixel wide, between vectors
+RLAPI void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color); // Line of a thickness
+RLAPI void DrawLineStrip(const Vector2 *points, int pointCount, Color color); // Lines joining the points in order
+RLAPI void DrawLineBezier(Vector2 startPos, Vector2 endPos, float thick, Color color); // Line eased in and out along y
+RLAPI void DrawCircle(int centerX, int centerY, float radius, Color color); // Filled circle
+RLAPI void DrawCircleSector(Vector2 center, float radius, float startAngle, float endAngle, int segments, Color color); // Filled slice of a circle, angles in degrees
+RLAPI void DrawCircleSectorLines(Vector2 center, float radius, float startAngle, float endAngle, int segments, Color color); // Outline of a slice of a circle
+RLAPI void DrawCircleGradient(int centerX, int centerY, float radius, Color inner, Color outer); // Circle shading from the centre out
+RLAPI void DrawCircleV(Vector2 center, float radius, Color color);     // Filled circle, at a vector
+RLAPI void DrawCircleLines(int centerX, int centerY, float radius, Color color); // Circle outline
+RLAPI void DrawCircleLinesV(Vector2 center, float radius, Color color); // Circle outline, at a vector
+RLAPI void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV, Color color); // Filled ellipse
+RLAPI void DrawEllipseLines(int centerX, int centerY, float radiusH, float radiusV, Color color); // Ellipse outline
+RLAPI void DrawRing(Vector2 center, float innerRadius, float outerRadius, float startAngle, float endAngle, int segments, Color color); // Filled ring or part of one
+RLAPI void DrawRingLines(Vector2 center, float innerRadius, float outerRadius, float startAngle, float endAngle, int segments, Color color); // Outline of a ring or part of one
+RLAPI void DrawRectangle(int posX, int posY, int width, int height, Color color); // Filled rectangle
+RLAPI void DrawRectangleV(Vector2 position, Vector2 size, Color color); // Filled rectangle, from vectors
+RLAPI void DrawRectangleRec(Rectangle rec, Color color);               // Filled rectangle; covers the pixels whose centres it covers
+RLAPI void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color); // Filled rectangle turned by degrees around origin
+RLAPI void DrawRectangleGradientV(int posX, int posY, int width, int height, Color top, Color bottom); // Rectangle shading from top to bottom
+RLAPI void DrawRectangleGradientH(int posX, int posY, int width, int height, Color left, Color right); // Rectangle shading from left to right
+RLAPI void DrawRectangleGradientEx(Rectangle rec, Color topLeft, Color bottomLeft, Color topRight, Color bottomRight); // Rectangle shading between corner colours (the last two land bottom-right and top-right, as in raylib 5.5)
+RLAPI void DrawRectangleLines(int posX, int posY, int width, int height, Color color); // Rectangle outline one pixel wide, inside the rectangle
+RLAPI void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color); // Rectangle outline of a thickness, inside the rectangle
+RLAPI void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color color); // Filled rectangle with round corners
+RLAPI void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, Color color); // Outline of a rectangle with round corners
+RLAPI void DrawRectangleRoundedLinesEx(Rectangle rec, float roundness, int segments, float lineThick, Color color); // Outline of a thickness around a rectangle with round corners
+RLAPI void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color); // Filled triangle; points counter-clockwise on the screen, else nothing
+RLAPI void DrawTriangleLines(Vector2 v1, Vector2 v2, Vector2 v3, Color color); // Triangle outline
+RLAPI void DrawTriangleFan(const Vector2 *points, int pointCount, Color color); // Triangles sharing the first point
+RLAPI void DrawTriangleStrip(const Vector2 *points, int pointCount, Color color); // Triangles of each point and the two before it
+RLAPI void DrawPoly(Vector2 center, int sides, float radius, float rotation, Color color); // Filled regular polygon
+RLAPI void DrawPolyLines(Vector2 center, int sides, float radius, float rotation, Color color); // Regular polygon outline
+RLAPI void DrawPolyLinesEx(Vector2 center, int sides, float radius, float rotation, float lineThick, Color color); // Regular polygon outline of a thickness
 
 //------------------------------------------------------------------------------------
 // Splines drawing functions
 //------------------------------------------------------------------------------------
+RLAPI void DrawSplineLinear(const Vector2 *points, int pointCount, float thick, Color color); // Straight segments through the points
+RLAPI void DrawSplineBasis(const Vector2 *points, int pointCount, float thick, Color color); // B-spline of four points or more
+RLAPI void DrawSplineCatmullRom(const Vector2 *points, int pointCount, float thick, Color color); // Catmull-Rom spline of four points or more
+RLAPI void DrawSplineBezierQuadratic(const Vector2 *points, int pointCount, float thick, Color color); // Quadratic Bezier: point, control, point, control, ...
+RLAPI void DrawSplineBezierCubic(const Vector2 *points, int pointCount, float thick, Color color); // Cubic Bezier: point, two controls, point, ...
+RLAPI void DrawSplineSegmentLinear(Vector2 p1, Vector2 p2, float thick, Color color); // One straight segment
+RLAPI void DrawSplineSegmentBasis(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, float thick, Color color); // One B-spline segment
+RLAPI void DrawSplineSegmentCatmullRom(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, float thick, Color color); // One Catmull-Rom segment
+RLAPI void DrawSplineSegmentBezierQuadratic(Vector2 p1, Vector2 c2, Vector2 p3, float thick, Color color); // One quadratic Bezier segment
+RLAPI void DrawSplineSegmentBezierCubic(Vector2 p1, Vector2 c2, Vector2 c3, Vector2 p4, float thick, Color color); // One cubic Bezier segment
 
 //------------------------------------------------------------------------------------
 // Spline segment point evaluation functions
 //------------------------------------------------------------------------------------
+RLAPI Vector2 GetSplinePointLinear(Vector2 startPos, Vector2 endPos, float t); // Point at t (0 to 1) of a straight segment
+RLAPI Vector2 GetSplinePointBasis(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, float t); // Point at t of a B-spline segment
+RLAPI Vector2 GetSplinePointCatmullRom(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, float t); // Point at t of a Catmull-Rom segment
+RLAPI Vector2 GetSplinePointBezierQuad(Vector2 p1, Vector2 c2, Vector2 p3, float t); // Point at t of a quadratic Bezier segment
+RLAPI Vector2 GetSplinePointBezierCubic(Vector2 p1, Vector2 c2, Vector2 c3, Vector2 p4, float t); // Point at t of a cubic Bezier segment
 
 //------------------------------------------------------------------------------------
 // Basic shapes collision detection functions
 //------------------------------------------------------------------------------------
-RLAPI bool CheckCollisionPointRec(Vector2 point, Rectangle rec);
+RLAPI bool CheckCollisionRecs(Rectangle rec1, Rectangle rec2);         // Whether two rectangles overlap
+RLAPI bool CheckCollisionCircles(Vector2 center1, float radius1, Vector2 center2, float radius2); // Whether two circles touch or overlap
+RLAPI bool CheckCollisionCircleRec(Vector2 center, float radius, Rectangle rec); // Whether a circle and a rectangle touch or overlap
+RLAPI bool CheckCollisionCircleLine(Vector2 center, float radius, Vector2 p1, Vector2 p2); // Whether a circle touches a segment
+RLAPI bool CheckCollisionPointRec(Vector2 point, Rectangle rec);       // Whether a point is inside a rectangle (left and top edges included)
+RLAPI bool CheckCollisionPointCircle(Vector2 point, Vector2 center, float radius); // Whether a point is inside a circle or on its rim
+RLAPI bool CheckCollisionPointTriangle(Vector2 point, Vector2 p1, Vector2 p2, Vector2 p3); // Whether a point is strictly inside a triangle
+RLAPI bool CheckCollisionPointLine(Vector2 point, Vector2 p1, Vector2 p2, int threshold); // Whether a point is within threshold pixels of a segment
+RLAPI bool CheckCollisionPointPoly(Vector2 point, const Vector2 *points, int pointCount); // Whether a point is inside a polygon (even-odd rule)
+RLAPI bool CheckCollisionLines(Vector2 startPos1, Vector2 endPos1, Vector2 startPos2, Vector2 endPos2, Vector2 *collisionPoint); // Whether two segments cross, and where
+RLAPI Rectangle GetCollisionRec(Rectangle rec1, Rectangle rec2);       // Overlap of two rectangles, all zero if none
 
 //------------------------------------------------------------------------------------
 // Image loading functions
@@ -922,17 +995,27 @@ RLAPI Texture2D LoadTextureFromImage(Image image);
 RLAPI bool IsTextureValid(Texture2D texture);
 RLAPI void UnloadTexture(Texture2D texture);
 RLAPI void UpdateTexture(Texture2D texture, const void *pixels);
+RLAPI RenderTexture2D LoadRenderTexture(int width, int height);        // Texture to draw into (BeginTextureMode), transparent to begin with
+RLAPI bool IsRenderTextureValid(RenderTexture2D target);               // Whether a render texture is loaded
+RLAPI void UnloadRenderTexture(RenderTexture2D target);                // Release a render texture
+RLAPI void UpdateTextureRec(Texture2D texture, Rectangle rec, const void *pixels); // Replace a rectangle of a texture's pixels (refused if it reaches outside)
 
 //------------------------------------------------------------------------------------
 // Texture configuration functions
 //------------------------------------------------------------------------------------
+RLAPI void GenTextureMipmaps(Texture2D *texture);                      // Count the mipmap levels raylib would make (SDL scales without them)
+RLAPI void SetTextureFilter(Texture2D texture, int filter);            // Point or (every other TextureFilter) linear scaling
+RLAPI void SetTextureWrap(Texture2D texture, int wrap);                // Accepted; SDL always clamps to the edge
 
 //------------------------------------------------------------------------------------
 // Texture drawing functions
 //------------------------------------------------------------------------------------
-RLAPI void DrawTexture(Texture2D texture, int posX, int posY, Color tint);
-RLAPI void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint);
-RLAPI void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);
+RLAPI void DrawTexture(Texture2D texture, int posX, int posY, Color tint); // Whole texture at a position, tinted
+RLAPI void DrawTextureV(Texture2D texture, Vector2 position, Color tint); // Whole texture at a vector
+RLAPI void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint); // Whole texture turned and scaled around its corner
+RLAPI void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint); // Part of a texture; a negative source side mirrors it
+RLAPI void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint); // Part of a texture into a rectangle, turned around origin
+RLAPI void DrawTextureNPatch(Texture2D texture, NPatchInfo nPatchInfo, Rectangle dest, Vector2 origin, float rotation, Color tint); // Texture cut in nine (or three) parts, borders kept, the rest stretched
 
 //------------------------------------------------------------------------------------
 // Color/pixel related functions

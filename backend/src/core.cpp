@@ -511,6 +511,7 @@ void InitWindow(int width, int height, const char *title)
     sparecalls.reserve(256);
     vxb::resetinput();
     vxb::windowopened(configflags, headless);
+    vxb::resetdrawing();
 
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", win.screenw, win.screenh);
@@ -524,6 +525,7 @@ void CloseWindow(void)
     if (win.headless) headlessscreenshot();
     vxb::unloaddefaultfont();
     vxb::destroyalltextures();
+    vxb::resetdrawing();
     releasewindow();
     vellix::harness::virtualtime = vellix::harness::virtualclock{};
     long frames = win.frames;
@@ -581,6 +583,7 @@ void ClearBackground(Color color)
 void BeginDrawing(void)
 {
     if (vxb::recording()) vxb::record("BeginDrawing", {});
+    vxb::resetview();
 }
 
 void EndDrawing(void)

@@ -71,6 +71,37 @@ void destroyalltextures();         // CloseWindow: every texture goes with the r
 bool texturesize(unsigned int id, int *width, int *height); // false for an unknown id
 
 //----------------------------------------------------------------------------------
+// 2-D drawing state (camera.cpp): the camera transform, the surface drawn into, scissor, blending.
+// Every drawing path maps its coordinates through view() before it reaches SDL.
+//----------------------------------------------------------------------------------
+struct affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;   // x' = a x + c y + tx, y' = b x + d y + ty
+    Vector2 apply(Vector2 p) const { return Vector2{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+};
+const affine &view();              // the transform of BeginMode2D, the identity outside it
+bool viewidentity();               // view() is the identity
+bool viewupright();                // view() keeps rectangles axis-aligned and unmirrored
+float viewscale();                 // |zoom| of the camera in force, 1 outside BeginMode2D
+float viewrotation();              // degrees that view() turns by (a negative zoom adds 180)
+void targetsize(int *width, int *height); // pixels of the surface drawn into now
+SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
+bool alphablending();              // that mode is plain alpha blending
+void resetview();                  // BeginDrawing: the camera transform goes back to the identity
+void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending
+
+// Triangles (shapes.cpp): n points, three per triangle, in the coordinates of the caller, mapped
+// through view(), clipped, and drawn with blendmode(). As OpenGL culls the back faces in raylib,
+// a triangle whose points run clockwise on the screen is not drawn.
+void triangles(const Vector2 *points, int n, Color color);
+void triangles(const Vector2 *points, const Color *colours, int n);   // one colour per point
+void lines(const Vector2 *points, int n, Color color);   // n/2 segments one pixel wide, as GL_LINES
+
+// Render targets (textures.cpp)
+unsigned int createtarget(int width, int height);   // id of a new render texture, 0 on failure
+SDL_Texture *sdltexture(unsigned int id);           // the SDL texture of an id, null if unknown
+unsigned int reserveid();                           // an id that no texture will ever have
+
+//----------------------------------------------------------------------------------
 // Provided by the text module
 //----------------------------------------------------------------------------------
 void loaddefaultfont();            // called by InitWindow once the renderer exists

@@ -24,6 +24,7 @@ struct entry {
     int w, h;
     int kind = -1;                       // what tex is drawn with, -1 until its first draw
     SDL_Texture *copies[KINDS] = {};     // for the other kinds, made on first use
+    bool target = false;                 // a render texture: no copies, held upside down as raylib's
 };
 std::unordered_map<unsigned int, entry> table;
 unsigned int nextid = 1;           // never reset: an id of a closed window stays unknown
@@ -46,6 +47,8 @@ void release(entry &e)
 // Falls back to e's own if the copy cannot be made.
 SDL_Texture *texturefor(entry &e, Color tint)
 {
+    // A render texture changes as it is drawn into, and a copy would keep its old pixels.
+    if (e.target) return e.tex;
     const int k = kindof(tint);
     if (e.kind < 0 || !vxb::softwarerendering()) e.kind = k;
     if (e.kind == k) return e.tex;
@@ -98,8 +101,20 @@ void cuttoframe(int &sx, int &sw, float &dx, float &dw, int frame)
 constexpr float SDLMAXSIDE = 65535;                  // beyond, SDL scales nothing
 constexpr double MAXSCALEDAREA = double(1 << 26);     // pixels of the surface SDL makes to scale into
 
-// src in texture pixels (a negative width or height mirrors that axis), dst in render pixels,
-// rotated by rotation degrees around origin (relative to dst's corner).
+// The blend mode of BeginBlendMode, set only when it changes: SDL's software renderer rebuilds
+// its blit mapping on every change.
+void blendwith(SDL_Texture *tex)
+{
+    const SDL_BlendMode want = vxb::blendmode();
+    SDL_BlendMode now;
+    if (SDL_GetTextureBlendMode(tex, &now) != 0 || now != want) SDL_SetTextureBlendMode(tex, want);
+}
+
+float snap(float v) { return std::ceil(v - 0.5f); }   // the first pixel whose centre is at or past v
+
+// src in texture pixels (a negative width or height mirrors that axis), dst in the caller's
+// coordinates (its sign is dropped, as raylib drops it), rotated by rotation degrees around
+// origin (relative to dst's corner), then mapped by the camera of BeginMode2D.
 void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
 {
     if (!vxb::rasterising()) return;
@@ -108,36 +123,66 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
     int flip = SDL_FLIP_NONE;
     if (src.width < 0) { flip |= SDL_FLIP_HORIZONTAL; src.width = -src.width; }
     if (src.height < 0) { flip |= SDL_FLIP_VERTICAL; src.height = -src.height; }
+    dst.width = std::fabs(dst.width);
+    dst.height = std::fabs(dst.height);
     if (!(src.width > 0) || !(src.height > 0) || !(dst.width > 0) || !(dst.height > 0)) return;
     if (!sane(src.x) || !sane(src.y) || !sane(src.width) || !sane(src.height) || !sane(dst.x) ||
         !sane(dst.y) || !sane(dst.width) || !sane(dst.height) || !sane(origin.x) || !sane(origin.y) ||
         !std::isfinite(rotation))
         return;
+    // raylib's render textures are upside down (OpenGL's rows run bottom up): the rows of the
+    // source are taken from the other end, and mirrored.
+    if (e->target) {
+        src.y = static_cast<float>(e->h) - src.y - src.height;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     if (s.w <= 0 || s.h <= 0) return;
-    SDL_FRect d{dst.x - origin.x, dst.y - origin.y, dst.width, dst.height};
-    const bool scaled = s.w != static_cast<int>(d.w) || s.h != static_cast<int>(d.h);   // as SDL tells
-    if (rotation == 0 && flip == SDL_FLIP_NONE) {
-        const int fw = GetRenderWidth(), fh = GetRenderHeight();
+    const vxb::affine &view = vxb::view();
+    const float scale = vxb::viewscale();
+    const float angle = rotation + vxb::viewrotation();
+    SDL_Renderer *r = vxb::renderer();
+    int fw, fh;
+    vxb::targetsize(&fw, &fh);
+    if (rotation == 0 && vxb::viewupright() && flip == SDL_FLIP_NONE) {
+        const Vector2 corner = view.apply(Vector2{dst.x - origin.x, dst.y - origin.y});
+        SDL_FRect d{corner.x, corner.y, dst.width * scale, dst.height * scale};
+        if (!sane(d.x) || !sane(d.y) || !sane(d.w) || !sane(d.h)) return;
         if (d.x >= fw || d.y >= fh || d.x + d.w <= 0 || d.y + d.h <= 0) return;   // wholly outside
         const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= fw && d.y + d.h <= fh;
-        if (scaled && !inside && double(d.w) * d.h > std::max(double(fw) * fh, double(1 << 20))) {
-            cuttoframe(s.x, s.w, d.x, d.w, fw);
-            cuttoframe(s.y, s.h, d.y, d.h, fh);
-            if (double(d.w) * d.h > MAXSCALEDAREA) return;   // texels of a thousand pixels and more
+        if (s.w != static_cast<int>(d.w) || s.h != static_cast<int>(d.h)) {
+            if (!inside && double(d.w) * d.h > std::max(double(fw) * fh, double(1 << 20))) {
+                cuttoframe(s.x, s.w, d.x, d.w, fw);
+                cuttoframe(s.y, s.h, d.y, d.h, fh);
+                if (double(d.w) * d.h > MAXSCALEDAREA) return;   // texels of a thousand pixels and more
+            }
         }
+        // The corner at the first pixel whose centre the copy covers, as raylib covers them; the
+        // extent in whole pixels as SDL scales to it (the same for a whole-pixel extent), so that
+        // a copy scaled beforehand to that extent lands on the very pixels of a scaled one.
+        SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(snap(d.y)), static_cast<int>(d.w),
+                    static_cast<int>(d.h)};
+        if (di.w <= 0 || di.h <= 0) return;
+        if ((s.w != di.w || s.h != di.h) && (di.w > SDLMAXSIDE || di.h > SDLMAXSIDE)) return;   // SDL would allocate, then draw nothing
+        SDL_Texture *tex = texturefor(*e, tint);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        blendwith(tex);
+        SDL_RenderCopy(r, tex, &s, &di);
+        return;
     }
-    if (scaled && (d.w > SDLMAXSIDE || d.h > SDLMAXSIDE)) return;   // SDL would allocate, then draw nothing
+    const Vector2 pivot = view.apply(Vector2{dst.x, dst.y});
+    SDL_FRect d{pivot.x - origin.x * scale, pivot.y - origin.y * scale, dst.width * scale, dst.height * scale};
+    if (!sane(d.x) || !sane(d.y) || !sane(d.w) || !sane(d.h)) return;
+    // SDL turns a copy in a surface of its own size first.
+    if (d.w > SDLMAXSIDE || d.h > SDLMAXSIDE || double(d.w) * d.h > MAXSCALEDAREA) return;
     SDL_Texture *tex = texturefor(*e, tint);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    SDL_Renderer *r = vxb::renderer();
-    if (rotation == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex, &s, &d);
-    else {
-        SDL_FPoint centre{origin.x, origin.y};
-        SDL_RenderCopyExF(r, tex, &s, &d, rotation, &centre, static_cast<SDL_RendererFlip>(flip));
-    }
+    blendwith(tex);
+    SDL_FPoint centre{origin.x * scale, origin.y * scale};
+    SDL_RenderCopyExF(r, tex, &s, &d, angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 // Pixels of an image as RGBA8: the image's own data, or a converted copy held in scratch.
@@ -206,6 +251,34 @@ void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint)
 {
     draw(textureid, src, dst, Vector2{0, 0}, 0, tint);
 }
+
+unsigned int createtarget(int width, int height)
+{
+    SDL_Renderer *r = renderer();
+    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > MAXPIXELS) return 0;
+    SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!tex) return 0;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Transparent black to begin with, row by row so that no frame-sized buffer is needed.
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 4, 0);
+    for (int y = 0; y < height; y++) {
+        SDL_Rect line{0, y, width, 1};
+        SDL_UpdateTexture(tex, &line, row.data(), width * 4);
+    }
+    unsigned int id = nextid++;
+    entry e{tex, width, height};
+    e.target = true;
+    table.emplace(id, e);
+    return id;
+}
+
+SDL_Texture *sdltexture(unsigned int id)
+{
+    entry *e = find(id);
+    return e ? e->tex : nullptr;
+}
+
+unsigned int reserveid() { return nextid++; }
 
 } // namespace vxb
 
@@ -297,6 +370,21 @@ void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
          Rectangle{static_cast<float>(posX), static_cast<float>(posY), w, h}, Vector2{0, 0}, 0, tint);
 }
 
+void DrawTextureV(Texture2D texture, Vector2 position, Color tint)
+{
+    if (vxb::recording()) vxb::record("DrawTextureV", {texture, position, tint});
+    const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    draw(texture.id, Rectangle{0, 0, w, h}, Rectangle{position.x, position.y, w, h}, Vector2{0, 0}, 0, tint);
+}
+
+void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint)
+{
+    if (vxb::recording()) vxb::record("DrawTextureEx", {texture, position, rotation, scale, tint});
+    const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    draw(texture.id, Rectangle{0, 0, w, h}, Rectangle{position.x, position.y, w * scale, h * scale}, Vector2{0, 0},
+         rotation, tint);
+}
+
 void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint)
 {
     if (vxb::recording()) vxb::record("DrawTextureRec", {texture, source, position, tint});
@@ -308,6 +396,108 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
 {
     if (vxb::recording()) vxb::record("DrawTexturePro", {texture, source, dest, origin, rotation, tint});
     draw(texture.id, source, dest, origin, rotation, tint);
+}
+
+void DrawTextureNPatch(Texture2D texture, NPatchInfo nPatchInfo, Rectangle dest, Vector2 origin, float rotation,
+                       Color tint)
+{
+    if (vxb::recording())
+        vxb::record("DrawTextureNPatch", {texture, nPatchInfo.source, nPatchInfo.left, nPatchInfo.top,
+                                          nPatchInfo.right, nPatchInfo.bottom, nPatchInfo.layout, dest, origin,
+                                          rotation, tint});
+    if (texture.id == 0) return;
+    Rectangle src = nPatchInfo.source;
+    // A negative source extent moves the source's corner, as raylib's does, and mirrors.
+    if (src.width < 0) src.x -= src.width;
+    if (src.height < 0) src.y -= src.height;
+    const int layout = nPatchInfo.layout;
+    float pw = static_cast<int>(dest.width) <= 0 ? 0.0f : dest.width;
+    float ph = static_cast<int>(dest.height) <= 0 ? 0.0f : dest.height;
+    if (layout == NPATCH_THREE_PATCH_HORIZONTAL) ph = src.height;
+    if (layout == NPATCH_THREE_PATCH_VERTICAL) pw = src.width;
+    float left = static_cast<float>(nPatchInfo.left), top = static_cast<float>(nPatchInfo.top);
+    float right = static_cast<float>(nPatchInfo.right), bottom = static_cast<float>(nPatchInfo.bottom);
+    bool centre = true, middle = true;
+    // Too small for both borders: they shrink in proportion, and the stretched part goes.
+    if (pw <= left + right && layout != NPATCH_THREE_PATCH_VERTICAL) {
+        centre = false;
+        left = left / (left + right) * pw;
+        right = pw - left;
+    }
+    if (ph <= top + bottom && layout != NPATCH_THREE_PATCH_HORIZONTAL) {
+        middle = false;
+        top = top / (top + bottom) * ph;
+        bottom = ph - top;
+    }
+    // Columns and rows of the patch: outer edge, inner edge, inner edge, outer edge, in the
+    // destination (relative to its corner) and in the source.
+    float dx[4] = {0, left, pw - right, pw}, dy[4] = {0, top, ph - bottom, ph};
+    float sx[4] = {src.x, src.x + left, src.x + src.width - right, src.x + src.width};
+    float sy[4] = {src.y, src.y + top, src.y + src.height - bottom, src.y + src.height};
+    if (layout == NPATCH_THREE_PATCH_VERTICAL) {
+        dx[1] = dx[2] = dx[3];
+        sx[1] = sx[2] = sx[3];
+    }
+    if (layout == NPATCH_THREE_PATCH_HORIZONTAL) {
+        dy[1] = dy[2] = dy[3];
+        sy[1] = sy[2] = sy[3];
+    }
+    // Each part is a copy of its own, turned around the same point: dest's corner, less origin.
+    for (int row = 0; row < 3; row++) {
+        if (row == 1 && !middle) continue;
+        for (int col = 0; col < 3; col++) {
+            if (col == 1 && !centre) continue;
+            const Rectangle ps{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const Rectangle pd{dest.x, dest.y, dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (!(pd.width > 0) || !(pd.height > 0)) continue;
+            draw(texture.id, ps, pd, Vector2{origin.x - dx[col], origin.y - dy[row]}, rotation, tint);
+        }
+    }
+}
+
+//------------------------------------------------------------------------------------
+// Configuration
+//------------------------------------------------------------------------------------
+void SetTextureFilter(Texture2D texture, int filter)
+{
+    if (vxb::recording()) vxb::record("SetTextureFilter", {texture, filter});
+    entry *e = find(texture.id);
+    if (!e || filter < TEXTURE_FILTER_POINT || filter > TEXTURE_FILTER_ANISOTROPIC_16X) return;
+    // Mipmaps and anisotropy have no counterpart in SDL: every filter but point is linear here.
+    const SDL_ScaleMode mode = filter == TEXTURE_FILTER_POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_SetTextureScaleMode(e->tex, mode);
+    for (SDL_Texture *c : e->copies)
+        if (c) SDL_SetTextureScaleMode(c, mode);
+}
+
+void SetTextureWrap(Texture2D texture, int wrap)
+{
+    if (vxb::recording()) vxb::record("SetTextureWrap", {texture, wrap});
+    // SDL samples inside the texture only: every copy is clamped to its edge whatever the mode.
+}
+
+void GenTextureMipmaps(Texture2D *texture)
+{
+    if (vxb::recording()) vxb::record("GenTextureMipmaps", {texture ? texture->id : 0u});
+    if (!texture || !find(texture->id)) return;
+    // SDL scales without mipmaps; the texture reports the levels that raylib would make.
+    const int side = std::max(texture->width, texture->height);
+    if (side <= 0) return;
+    texture->mipmaps = 1 + static_cast<int>(std::floor(std::log2(static_cast<double>(side))));
+}
+
+void UpdateTextureRec(Texture2D texture, Rectangle rec, const void *pixels)
+{
+    if (vxb::recording()) vxb::record("UpdateTextureRec", {texture, rec});
+    entry *e = find(texture.id);
+    if (!e || !pixels || !sane(rec.x) || !sane(rec.y) || !sane(rec.width) || !sane(rec.height)) return;
+    const SDL_Rect r{static_cast<int>(rec.x), static_cast<int>(rec.y), static_cast<int>(rec.width),
+                     static_cast<int>(rec.height)};
+    // A rectangle reaching outside the texture is refused whole, as OpenGL refuses it.
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x > e->w - r.w || r.y > e->h - r.h) return;
+    SDL_UpdateTexture(e->tex, &r, pixels, r.w * 4);
+    for (SDL_Texture *c : e->copies)
+        if (c) SDL_UpdateTexture(c, &r, pixels, r.w * 4);
 }
 
 //------------------------------------------------------------------------------------

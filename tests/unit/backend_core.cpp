@@ -221,7 +221,7 @@ TEST_F(headless, rectanglesblendwithsourcealphaandemptyonesdrawnothing)
 
     ClearBackground(WHITE);
     const int empty[][4] = {{10, 10, 0, 20}, {10, 10, 20, 0}, {10, 10, -5, 20},
-                            {10, 10, 20, -5}, {30, 30, -20, -20}, {0, 0, 0, 0}};
+                            {10, 10, 20, -5}, {0, 0, 0, 0}};
     for (auto &r : empty) {
         DrawRectangle(r[0], r[1], r[2], r[3], RED);
         DrawRectangleLines(r[0], r[1], r[2], r[3], RED);
@@ -237,6 +237,19 @@ TEST_F(headless, rectanglesblendwithsourcealphaandemptyonesdrawnothing)
     for (int i = 0; i < shot.width * shot.height; i++) changed += !(px[i] == WHITE);
     EXPECT_EQ(changed, 0);
     UnloadImage(shot);
+
+    // One negative side turns the rectangle's face away and OpenGL culls it in raylib; two turn
+    // it half round, face up again: it fills the square it spans.
+    ClearBackground(WHITE);
+    DrawRectangle(30, 30, -20, -20, RED);
+    DrawRectangleRec(Rectangle{80, 30, -20, -20}, RED);
+    EndDrawing();
+    for (int x0 : {10, 60}) {
+        EXPECT_EQ(harness::pixel(x0, 10), (RED)) << x0;
+        EXPECT_EQ(harness::pixel(x0 + 19, 29), (RED)) << x0;
+        EXPECT_EQ(harness::pixel(x0 + 20, 29), (WHITE)) << x0;
+        EXPECT_EQ(harness::pixel(x0, 30), (WHITE)) << x0;
+    }
 }
 
 // The record: every drawing and input call with its arguments, in order, EndDrawing last;

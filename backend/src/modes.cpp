@@ -1,0 +1,277 @@
+// Drawing modes: the 2-D camera, drawing into render textures, scissor and blending, and the
+// conversions between world and screen that the camera defines.
+#include "internal.hpp"
+
+#include <cmath>
+
+namespace {
+
+constexpr float DEGREES = 3.14159265358979323846f / 180.0f;
+
+struct drawstate {
+    vxb::affine view;
+    bool identity = true;
+    bool upright = true;
+    float scale = 1, rotation = 0;
+    unsigned int target = 0;          // texture id drawn into, 0 for the screen
+    int targetw = 0, targeth = 0;
+    SDL_Texture *screen = nullptr;    // the renderer's target before BeginTextureMode
+    bool scissor = false;
+    SDL_Rect clip{};
+    int blend = BLEND_ALPHA;
+};
+drawstate state;
+
+Matrix cameramatrix(Camera2D camera)
+{
+    // Screen = offset + rotate(rotation) * zoom * (world - target), as raylib composes it.
+    const float angle = camera.rotation * DEGREES;
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    Matrix m{};
+    m.m0 = camera.zoom * cs;
+    m.m1 = camera.zoom * sn;
+    m.m4 = -camera.zoom * sn;
+    m.m5 = camera.zoom * cs;
+    m.m10 = 1;
+    m.m15 = 1;
+    m.m12 = -camera.target.x * m.m0 - camera.target.y * m.m4 + camera.offset.x;
+    m.m13 = -camera.target.x * m.m1 - camera.target.y * m.m5 + camera.offset.y;
+    return m;
+}
+
+void setview(const Matrix &m, float zoom, float rotation)
+{
+    state.view = vxb::affine{m.m0, m.m1, m.m4, m.m5, m.m12, m.m13};
+    state.identity = m.m0 == 1 && m.m1 == 0 && m.m4 == 0 && m.m5 == 1 && m.m12 == 0 && m.m13 == 0;
+    state.upright = m.m1 == 0 && m.m4 == 0 && m.m0 > 0 && m.m5 > 0;
+    state.scale = std::fabs(zoom);
+    state.rotation = rotation + (zoom < 0 ? 180.0f : 0.0f);
+}
+
+void identityview()
+{
+    state.view = vxb::affine{};
+    state.identity = state.upright = true;
+    state.scale = 1;
+    state.rotation = 0;
+}
+
+// SDL keeps a clip rectangle per target; the scissor of raylib holds for whatever is drawn into.
+void applyclip()
+{
+    SDL_Renderer *r = vxb::renderer();
+    if (!r) return;
+    SDL_RenderSetClipRect(r, state.scissor ? &state.clip : nullptr);
+}
+
+void settarget(SDL_Texture *tex)
+{
+    SDL_Renderer *r = vxb::renderer();
+    if (!r) return;
+    SDL_SetRenderTarget(r, tex);
+    applyclip();
+}
+
+} // namespace
+
+namespace vxb {
+
+const affine &view() { return state.view; }
+bool viewidentity() { return state.identity; }
+bool viewupright() { return state.upright; }
+float viewscale() { return state.scale; }
+float viewrotation() { return state.rotation; }
+
+void targetsize(int *width, int *height)
+{
+    const bool t = state.target != 0;
+    if (width) *width = t ? state.targetw : GetRenderWidth();
+    if (height) *height = t ? state.targeth : GetRenderHeight();
+}
+
+SDL_BlendMode blendmode()
+{
+    // SDL's software renderer knows none of the composed modes: the nearest of its own stands in.
+    const bool composed = !softwarerendering();
+    switch (state.blend) {
+    case BLEND_ADDITIVE: return SDL_BLENDMODE_ADD;
+    case BLEND_MULTIPLIED: return SDL_BLENDMODE_MUL;
+    case BLEND_ADD_COLORS:
+        return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
+                        : SDL_BLENDMODE_ADD;
+    case BLEND_SUBTRACT_COLORS:
+        return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT)
+                        : SDL_BLENDMODE_BLEND;
+    case BLEND_ALPHA_PREMULTIPLY:
+        return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
+                        : SDL_BLENDMODE_BLEND;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+bool alphablending() { return blendmode() == SDL_BLENDMODE_BLEND; }
+
+void resetview()
+{
+    identityview();
+    applyclip();   // SDL forgets the clip rectangle when a window's frame is presented
+}
+
+void resetdrawing()
+{
+    identityview();
+    state.target = 0;
+    state.screen = nullptr;
+    state.scissor = false;
+    state.blend = BLEND_ALPHA;
+}
+
+} // namespace vxb
+
+//------------------------------------------------------------------------------------
+// Camera
+//------------------------------------------------------------------------------------
+void BeginMode2D(Camera2D camera)
+{
+    if (vxb::recording())
+        vxb::record("BeginMode2D", {camera.offset, camera.target, camera.rotation, camera.zoom});
+    setview(cameramatrix(camera), camera.zoom, camera.rotation);
+}
+
+void EndMode2D(void)
+{
+    if (vxb::recording()) vxb::record("EndMode2D", {});
+    identityview();
+}
+
+Matrix GetCameraMatrix2D(Camera2D camera)
+{
+    if (vxb::recording())
+        vxb::record("GetCameraMatrix2D", {camera.offset, camera.target, camera.rotation, camera.zoom});
+    return cameramatrix(camera);
+}
+
+Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera)
+{
+    if (vxb::recording())
+        vxb::record("GetWorldToScreen2D", {position, camera.offset, camera.target, camera.rotation, camera.zoom});
+    const Matrix m = cameramatrix(camera);
+    return Vector2{m.m0 * position.x + m.m4 * position.y + m.m12, m.m1 * position.x + m.m5 * position.y + m.m13};
+}
+
+Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera)
+{
+    if (vxb::recording())
+        vxb::record("GetScreenToWorld2D", {position, camera.offset, camera.target, camera.rotation, camera.zoom});
+    // The inverse of the camera's matrix; a zoom of 0 has none, and gives what raylib's
+    // inversion gives then: infinities and NaN.
+    const Matrix m = cameramatrix(camera);
+    const float det = m.m0 * m.m5 - m.m4 * m.m1;
+    const float x = position.x - m.m12, y = position.y - m.m13;
+    return Vector2{(m.m5 * x - m.m4 * y) / det, (m.m0 * y - m.m1 * x) / det};
+}
+
+//------------------------------------------------------------------------------------
+// Render textures
+//------------------------------------------------------------------------------------
+RenderTexture2D LoadRenderTexture(int width, int height)
+{
+    if (vxb::recording()) vxb::record("LoadRenderTexture", {width, height});
+    RenderTexture2D t{};
+    if (!vxb::windowready()) {
+        TraceLog(LOG_WARNING, "FBO: Framebuffer object can not be created: no window open");
+        return t;
+    }
+    const unsigned int id = vxb::createtarget(width, height);
+    if (id == 0) {
+        TraceLog(LOG_WARNING, "FBO: Framebuffer object can not be created (%i x %i)", width, height);
+        return t;
+    }
+    t.id = vxb::reserveid();
+    t.texture = Texture2D{id, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    // The depth buffer has nothing to hold in 2-D; it keeps an id of its own, as raylib's does.
+    t.depth = Texture2D{vxb::reserveid(), width, height, 1, 19};
+    TraceLog(LOG_INFO, "FBO: [ID %u] Framebuffer object created successfully", t.id);
+    return t;
+}
+
+bool IsRenderTextureValid(RenderTexture2D target)
+{
+    if (vxb::recording()) vxb::record("IsRenderTextureValid", {target.id, target.texture, target.depth});
+    vxb::quiet q;
+    return target.id > 0 && IsTextureValid(target.depth) && IsTextureValid(target.texture);
+}
+
+void UnloadRenderTexture(RenderTexture2D target)
+{
+    if (vxb::recording()) vxb::record("UnloadRenderTexture", {target.id, target.texture});
+    if (target.id == 0) return;
+    // Destroying SDL's current target would leave the renderer drawing into the bare window.
+    if (state.target != 0 && state.target == target.texture.id) {
+        vxb::quiet q;
+        EndTextureMode();
+    }
+    vxb::quiet q;
+    UnloadTexture(target.texture);
+}
+
+void BeginTextureMode(RenderTexture2D target)
+{
+    if (vxb::recording()) vxb::record("BeginTextureMode", {target.id, target.texture});
+    identityview();
+    SDL_Texture *tex = vxb::sdltexture(target.texture.id);
+    int w = 0, h = 0;
+    if (!tex || !vxb::texturesize(target.texture.id, &w, &h)) return;
+    SDL_Renderer *r = vxb::renderer();
+    if (state.target == 0) state.screen = SDL_GetRenderTarget(r);
+    state.target = target.texture.id;
+    state.targetw = w;
+    state.targeth = h;
+    settarget(tex);
+}
+
+void EndTextureMode(void)
+{
+    if (vxb::recording()) vxb::record("EndTextureMode", {});
+    identityview();
+    if (state.target == 0) return;
+    state.target = 0;
+    settarget(state.screen);
+    state.screen = nullptr;
+}
+
+//------------------------------------------------------------------------------------
+// Scissor and blending
+//------------------------------------------------------------------------------------
+void BeginScissorMode(int x, int y, int width, int height)
+{
+    if (vxb::recording()) vxb::record("BeginScissorMode", {x, y, width, height});
+    state.scissor = true;
+    // An empty rectangle lets nothing through, where SDL would take it for no clipping at all.
+    state.clip = width > 0 && height > 0 ? SDL_Rect{x, y, width, height} : SDL_Rect{-2, -2, 1, 1};
+    applyclip();
+}
+
+void EndScissorMode(void)
+{
+    if (vxb::recording()) vxb::record("EndScissorMode", {});
+    state.scissor = false;
+    applyclip();
+}
+
+void BeginBlendMode(int mode)
+{
+    if (vxb::recording()) vxb::record("BeginBlendMode", {mode});
+    state.blend = mode;
+}
+
+void EndBlendMode(void)
+{
+    if (vxb::recording()) vxb::record("EndBlendMode", {});
+    state.blend = BLEND_ALPHA;
+}
