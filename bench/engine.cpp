@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,21 +31,30 @@ struct idle : vellix::program {
     void exit() override {}
 };
 
-// program::shouldtick written on steady_clock: the interval afresh from the rate on every call,
-// the elapsed count modulo 2^64, the anchor moved to the call that lets a tick through.
+// program's two tick tests written on steady_clock: program::shouldtick as it is (the interval
+// afresh from the rate on every call, the elapsed count modulo 2^64, the anchor moved to the call
+// that lets a tick through), and shouldtickfixed's decision on nanoseconds.
 struct steadytick {
     std::uint64_t currenttick = 0;
+    std::uint64_t scheduled = 0;
     int tickrate = 0;
+
+    static std::uint64_t now() noexcept
+    {
+        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
 
     bool shouldtick() noexcept
     {
-        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const auto now = steadytick::now();
         if (tickrate <= 0) return false;
         const auto interval = static_cast<std::uint64_t>(std::int64_t{1000000000} / std::int64_t{tickrate});
         if (now - currenttick < interval) return false;
         currenttick = now;
         return true;
     }
+
+    bool shouldtickfixed() noexcept { return vellix::tickduefixed(now(), scheduled, 1000000000, tickrate); }
 };
 
 //------------------------------------------------------------------------------------
@@ -105,26 +115,31 @@ void paired(benchmark::State &st, long calls, A &&a, B &&b)
 // afresh, as a call once per frame does.
 constexpr int RATE = 60;
 
+// range(0): 0 shouldtick, 1 shouldtickfixed. Pacing is on meanwhile, so that the headless window
+// keeps real time and the engine reads the processor's counter, as in a real window.
 void tick(benchmark::State &st)
 {
+    const bool fixed = st.range(0) != 0;
+    vellix::harness::setpacing(true);
     idle p;
     p.tickrate = RATE;
     steadytick q;
-    q.currenttick = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    q.currenttick = q.scheduled = steadytick::now();
     q.tickrate = RATE;
     paired(
         st, 10000,
         [&] {
-            bool due = p.shouldtick();
+            bool due = fixed ? p.shouldtickfixed() : p.shouldtick();
             benchmark::DoNotOptimize(due);
         },
         [&] {
-            bool due = q.shouldtick();
+            bool due = fixed ? q.shouldtickfixed() : q.shouldtick();
             benchmark::DoNotOptimize(due);
         });
+    vellix::harness::setpacing(false);
 }
 
-BENCHMARK(tick)->Name("tick")->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(tick)->Name("tick")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 //------------------------------------------------------------------------------------
 // Scene overhead. range(0): nodes; range(1): 1 rasterise, 0 record-and-discard. Recording is off
@@ -209,11 +224,13 @@ int main(int argc, char **argv)
     auto m = vxbench::runall(argc, argv);
     bool met = true;
 
-    const auto &t = m["tick"];
-    if (!t.ns.empty()) {
+    const std::pair<const char *, const char *> ticks[] = {{"shouldtick", "tick/0"}, {"shouldtickfixed", "tick/1"}};
+    for (const auto &[test, key] : ticks) {
+        const auto &t = m[key];
+        if (t.ns.empty()) continue;
         const double r = t.counters.at("ratio"), allocs = t.counters.at("a_allocs") + t.counters.at("b_allocs");
-        met &= vxbench::figure("1. tick test: counter / steady_clock, per call", vxbench::fixed(r, 2),
-                               "<= 0.75, no allocation", r <= 0.75 && allocs == 0,
+        met &= vxbench::figure(std::string("1. tick test ") + test + ": counter / steady_clock, per call",
+                               vxbench::fixed(r, 2), "<= 0.75, no allocation", r <= 0.75 && allocs == 0,
                                ns(t.counters.at("a_ns")) + " / " + ns(t.counters.at("b_ns")) + "; allocations " +
                                    vxbench::fixed(allocs, 0));
     }

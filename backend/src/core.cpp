@@ -246,6 +246,17 @@ std::uint64_t nanoseconds(double seconds)
     return static_cast<std::uint64_t>(std::llround((seconds < CENTURY ? seconds : CENTURY) * 1e9));
 }
 
+// Sleeps most of the way and spins the last stretch, as raylib's wait does, so that a frame ends
+// close to its time instead of a sleep's wake-up latency later; the spin is short enough to cost
+// a frame at rest next to nothing.
+void waituntil(clk::time_point due)
+{
+    constexpr auto SPIN = std::chrono::microseconds(250);
+    if (clk::now() < due - SPIN) std::this_thread::sleep_until(due - SPIN);
+    while (clk::now() < due) {
+    }
+}
+
 // The frame to the screen, or to the headless frame copy.
 void present()
 {
@@ -283,7 +294,7 @@ void pace()
             const clk::time_point due =
                 win.prevend + std::chrono::duration_cast<clk::duration>(std::chrono::duration<double>(targettime));
             if (now < due) {
-                std::this_thread::sleep_until(due);
+                waituntil(due);
                 now = clk::now();
             }
         }
@@ -652,7 +663,7 @@ void WaitTime(double seconds)
         vellix::harness::virtualtime.nanoseconds += nanoseconds(seconds);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds(seconds)));
+    waituntil(clk::now() + std::chrono::nanoseconds(nanoseconds(seconds)));
 }
 
 void TakeScreenshot(const char *fileName)

@@ -133,6 +133,40 @@ TEST_F(sliders, noticknochange)
     EXPECT_EQ(barwidth(), 50);
 }
 
+// A drag that ends in frames without a tick ends where the held pointer last was over the track,
+// as if every frame had ticked; while the drag goes on, the tick follows the pointer as it is.
+TEST_F(sliders, theendofadragbetweentwoticksisnotlost)
+{
+    struct row { const char *what; std::vector<float> xs; bool released; float val; };
+    const row rows[] = {
+        {"released where it was last drawn", {250}, true, 25},
+        {"moved on, then released", {250, 170}, true, 17},
+        {"moved off the track, still held at the tick", {250, 330}, false, 25},
+        {"still held at the tick", {250, 170}, false, 17},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        drag(150, 210);
+        for (float x : r.xs) {
+            hx::movemouse(x, 210);
+            hx::poll();
+            s.draw();                       // no tick: the bar still shows 15
+            EXPECT_EQ(barwidth(), 50);
+        }
+        if (r.released) {
+            hx::releasebutton(MOUSE_BUTTON_LEFT);
+            hx::poll();
+            s.draw();
+        }
+        pass();
+        EXPECT_FLOAT_EQ(sl.val, r.val);
+        hx::releasebutton(MOUSE_BUTTON_LEFT);
+        pass();
+        pass();
+        EXPECT_FLOAT_EQ(sl.val, r.val);    // nothing kept after that tick
+    }
+}
+
 // The lower bound is applied first, so an inverted range always ends at maxv.
 TEST_F(sliders, invertedrangegivesmaxv)
 {

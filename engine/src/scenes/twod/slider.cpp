@@ -4,22 +4,40 @@
 
 namespace vellix::nodes::twod {
 
+namespace {
+
+bool dragging(const Vector2 &mouse, const Vector2 &pos, const Vector2 &size)
+{
+    return CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y})
+        && IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+}
+
+} // namespace
+
 void slider::tick()
 {
     Vector2 mouse = GetMousePosition();
-    if (CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y})
-        && IsMouseButtonDown(MOUSE_BUTTON_LEFT)) {
+    const bool now = dragging(mouse, pos, size);
+    if (now || kept) {
         // Lower bound first, then upper: with minv > maxv every drag ends at maxv. A span too
         // wide for a float makes the left edge 0 x infinity, NaN: that too is raised to minv, so
         // the left edge still gives minv and an inverted range still gives maxv.
-        float t = (mouse.x - pos.x) / size.x * (maxv - minv) + minv;
+        float t = ((now ? mouse.x : keptx) - pos.x) / size.x * (maxv - minv) + minv;
         val = t >= minv ? t : minv;
         if (val > maxv) val = maxv;
     }
+    kept = false;
+    taken = true;
 }
 
 void slider::draw()
 {
+    if (taken) {
+        taken = false;
+    } else if (Vector2 mouse = GetMousePosition(); dragging(mouse, pos, size)) {
+        keptx = mouse.x;
+        kept = true;
+    }
     DrawRectangle(toint(pos.x), toint(pos.y), toint(size.x), toint(size.y), DARKGRAY);
     // An empty range gives the fraction no value: show the bare track.
     if (maxv == minv) return;

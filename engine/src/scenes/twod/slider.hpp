@@ -2,9 +2,12 @@
 //
 // A dark grey track over pos/size and a bar from the left edge whose width shows where val lies
 // between minv (left edge) and maxv (right edge). While the left mouse button is held with the
-// pointer over the track, val follows the pointer. The slider reads the mouse in tick, so it
-// follows the pointer only on passes in which the scene ticks, and it takes the pointer as raylib
-// reports it (screen coordinates, unlike a button). It uses no theme.
+// pointer over the track, val follows the pointer. The slider changes val in tick, so it follows
+// the pointer only on passes in which the scene ticks, and it takes the pointer as raylib reports
+// it (screen coordinates, unlike a button). So that the end of a drag is not lost when the button
+// comes up before the next tick, draw notes where the held pointer last was over the track in a
+// frame without a tick, and the next tick goes there unless the drag is still on. It uses no
+// theme.
 #ifndef VELLIX_SCENES_TWOD_SLIDER_HPP
 #define VELLIX_SCENES_TWOD_SLIDER_HPP
 
@@ -37,6 +40,11 @@ struct slider : virtual tinted {
     void tick() override;           // follows a held left button over the track
     void draw() override;           // track in DARKGRAY, then the bar in c
     void exit() override {}
+
+private:
+    float keptx = 0.0f;             // the held pointer's last x over the track in a frame without a tick ...
+    bool kept = false;              // ... if there was one since the last tick
+    bool taken = false;             // this pass's tick read the frame's pointer; draw notes nothing
 };
 
 } // namespace vellix::nodes::twod
