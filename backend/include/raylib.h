@@ -1032,6 +1032,9 @@ RLAPI Font LoadFontEx(const char *fileName, int fontSize, int *codepoints, int c
 RLAPI Font LoadFontFromImage(Image image, Color key, int firstChar); // glyphs in rows on the key colour, from firstChar on
 RLAPI Font LoadFontFromMemory(const char *fileType, const unsigned char *fileData, int dataSize, int fontSize, int *codepoints, int codepointCount); // fileType ".ttf" or ".otf"
 RLAPI bool IsFontValid(Font font);                                 // has a size and glyph tables
+RLAPI GlyphInfo *LoadFontData(const unsigned char *fileData, int dataSize, int fontSize, int *codepoints, int codepointCount, int type); // glyphs of a TTF/OTF with GRAYSCALE images (FONT_DEFAULT, FONT_BITMAP, FONT_SDF)
+RLAPI Image GenImageFontAtlas(const GlyphInfo *glyphs, Rectangle **glyphRecs, int glyphCount, int fontSize, int padding, int packMethod); // GRAY_ALPHA atlas of glyph images and their rectangles (free with MemFree or free)
+RLAPI void UnloadFontData(GlyphInfo *glyphs, int glyphCount);      // frees what LoadFontData gave
 RLAPI void UnloadFont(Font font);                                  // frees a loaded font (never the default font)
 
 //------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // with raylib's glyph widths (defaultfont.cpp).
 #include "internal.hpp"
 
+#include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
 #include <strings.h>
@@ -269,27 +270,37 @@ struct atlas {
     std::vector<Rectangle> recs;
 };
 
-// Rasterises the code points (32.. when cps is null) at fontsize pixels. As raylib's loader
-// does, a glyph without an outline gets an advance only if it is the space, unless
-// blankadvance asks it for every such glyph.
-bool rasterise(const unsigned char *data, size_t size, int fontsize, const int *cps, int count,
-               bool blankadvance, atlas &out)
+// An outline font's glyph table at fontsize pixels, as raylib's loader makes it: per code point
+// (32.. when cps is null) its offsets, advance and bitmap size (in recs), and the glyph to
+// rasterise (0 for one without an outline). A glyph without an outline gets an advance, and an
+// empty image as wide, only if it is the space. False when the data is no font.
+struct glyphtable {
+    stbtt_fontinfo info{};
+    float scale = 0;
+    int ascent = 0;                   // in pixels
+    std::vector<GlyphInfo> glyphs;    // images not set
+    std::vector<Rectangle> recs;      // sizes only
+    std::vector<int> index;
+};
+
+bool tableof(const unsigned char *data, size_t size, int fontsize, const int *cps, int count, glyphtable &t)
 {
-    stbtt_fontinfo info;
+    stbtt_fontinfo &info = t.info;
     if (!plausiblefont(data, size) || !stbtt_InitFont(&info, data, 0) || !cmapinbounds(info, size))
         return false;
-    float scale = stbtt_ScaleForPixelHeight(&info, float(fontsize));
+    const float scale = t.scale = stbtt_ScaleForPixelHeight(&info, float(fontsize));
     if (!(scale > 0.0f) || !std::isfinite(scale)) return false;
     int ascent = 0, descent = 0, linegap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &linegap);
+    t.ascent = int(float(ascent) * scale);
 
-    std::vector<GlyphInfo> glyphs(size_t(count), GlyphInfo{});
-    std::vector<Rectangle> recs(size_t(count), Rectangle{});
-    std::vector<int> index(size_t(count), 0); // glyph to rasterise, 0 for a blank or missing one
+    t.glyphs.assign(size_t(count), GlyphInfo{});
+    t.recs.assign(size_t(count), Rectangle{});
+    t.index.assign(size_t(count), 0);
     const int limit = 8 * fontsize + 16;      // a box beyond this comes from a broken outline
-    for (size_t i = 0; i < glyphs.size(); i++) {
+    for (size_t i = 0; i < t.glyphs.size(); i++) {
         int cp = cps ? cps[i] : 32 + int(i);
-        GlyphInfo &gl = glyphs[i];
+        GlyphInfo &gl = t.glyphs[i];
         gl.value = cp;
         int g = (cp >= 0 && cp <= 0x10ffff) ? stbtt_FindGlyphIndex(&info, cp) : 0;
         if (!glyphinbounds(info, g, size)) continue;
@@ -301,16 +312,29 @@ bool rasterise(const unsigned char *data, size_t size, int fontsize, const int *
             gl.offsetX = x0;
             gl.offsetY = y0 + int(float(ascent) * scale);
             gl.advanceX = int(float(advance) * scale);
-            recs[i].width = float(w);
-            recs[i].height = float(h);
-            index[i] = g;
-        } else if ((cp == ' ' || blankadvance) && w <= limit && h <= limit) {
+            t.recs[i].width = float(w);
+            t.recs[i].height = float(h);
+            t.index[i] = g;
+        } else if (cp == ' ' && w <= limit && h <= limit) {
             // An empty image as wide as the advance, as raylib keeps for the space.
             gl.advanceX = int(float(advance) * scale);
-            recs[i].width = float(std::max(gl.advanceX, 0));
-            recs[i].height = float(fontsize);
+            t.recs[i].width = float(std::max(gl.advanceX, 0));
+            t.recs[i].height = float(fontsize);
         }
     }
+    return true;
+}
+
+// Rasterises the code points (32.. when cps is null) at fontsize pixels into one atlas.
+bool rasterise(const unsigned char *data, size_t size, int fontsize, const int *cps, int count, atlas &out)
+{
+    glyphtable t;
+    if (!tableof(data, size, fontsize, cps, count, t)) return false;
+    const stbtt_fontinfo &info = t.info;
+    const float scale = t.scale;
+    std::vector<GlyphInfo> &glyphs = t.glyphs;
+    std::vector<Rectangle> &recs = t.recs;
+    const std::vector<int> &index = t.index;
 
     // Rows of glyphs in code point order, each glyph with its padding on every side.
     long long total = 0;
@@ -476,7 +500,7 @@ Font fromdata(const char *ext, const unsigned char *data, size_t size, int fonts
     Font font{};
     atlas a;
     if (outlinetype(ext) && data && fontsize <= MAXSIZE && count <= MAXCOUNT &&
-        rasterise(data, size, fontsize, cps, count, false, a))
+        rasterise(data, size, fontsize, cps, count, a))
         font = upload(a);
     if (!font.texture.id) {
         TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font texture -> Using default font", str(name));
@@ -771,6 +795,148 @@ Font fromimage(const Image &image, Color key, int firstchar)
     return font;
 }
 
+
+// The glyphs of an outline font with an image each, as LoadFontData gives them: GRAYSCALE
+// coverage, or a signed distance field, or coverage cut to 0 and 255. Null when the data is
+// no font or memory runs out.
+GlyphInfo *glyphdata(const unsigned char *data, size_t size, int fontsize, const int *cps, int count, int type)
+{
+    glyphtable t;
+    if (fontsize <= 0 || fontsize > MAXSIZE || count > MAXCOUNT || !tableof(data, size, fontsize, cps, count, t)) {
+        TraceLog(LOG_WARNING, "FONT: Failed to process TTF font data");
+        return nullptr;
+    }
+    auto *glyphs = static_cast<GlyphInfo *>(std::calloc(size_t(count), sizeof(GlyphInfo)));
+    if (!glyphs) return nullptr;
+    constexpr int SDFPADDING = 4;
+    for (int i = 0; i < count; i++) {
+        GlyphInfo &g = glyphs[i];
+        g = t.glyphs[size_t(i)];
+        const int w = int(t.recs[size_t(i)].width), h = int(t.recs[size_t(i)].height);
+        if (w <= 0 || h <= 0) continue;
+        unsigned char *px = nullptr;
+        int pw = w, ph = h;
+        const int outline = t.index[size_t(i)];
+        if (outline && type == FONT_SDF) {
+            // The field is padded, and its offsets moved by as much.
+            int xoff = 0, yoff = 0;
+            px = stbtt_GetGlyphSDF(&t.info, t.scale, outline, SDFPADDING, 128, 64.0f, &pw, &ph, &xoff, &yoff);
+            if (!px) {
+                g.offsetX = g.offsetY = 0;
+                continue;
+            }
+            g.offsetX = xoff;
+            g.offsetY = yoff + t.ascent;
+        } else {
+            // The space (no outline) is an empty image as wide as its advance.
+            px = static_cast<unsigned char *>(std::calloc(size_t(w) * size_t(h), 1));
+            if (px && outline) stbtt_MakeGlyphBitmap(&t.info, px, w, h, w, t.scale, t.scale, outline);
+            if (px && type == FONT_BITMAP)
+                for (size_t p = 0; p < size_t(w) * size_t(h); p++) px[p] = px[p] < 80 ? 0 : 255;
+        }
+        if (!px) {
+            for (int k = 0; k < i; k++) std::free(glyphs[k].image.data);
+            std::free(glyphs);
+            return nullptr;
+        }
+        g.image = Image{px, pw, ph, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE};
+    }
+    return glyphs;
+}
+
+// The coverage of pixel p of a glyph image: its only channel, or its alpha.
+unsigned char coverageat(const Image &im, size_t p)
+{
+    auto *d = static_cast<const unsigned char *>(im.data);
+    switch (im.format) {
+    case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return d[2 * p + 1];
+    case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return d[4 * p + 3];
+    case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return d[3 * p];
+    default: return d[p];
+    }
+}
+
+// raylib's atlas of glyph images: a power-of-two square (or half of one) by the glyphs' area,
+// filled row by row (method 0) or by stb's skyline packer (method 1), white with the glyphs'
+// coverage as alpha, and a 3 by 3 opaque corner at its bottom right. Glyphs that no longer fit
+// get empty rectangles.
+Image packatlas(const GlyphInfo *glyphs, Rectangle **glyphrecs, int count, int fontsize, int padding, int method)
+{
+    if (!glyphs || !glyphrecs || count <= 0 || fontsize <= 0) {
+        TraceLog(LOG_WARNING, "FONT: Provided chars info not valid, returning empty image atlas");
+        return Image{};
+    }
+    *glyphrecs = nullptr;
+    padding = std::max(padding, 0);
+    double total = 0;
+    for (int i = 0; i < count; i++) total += double(std::max(glyphs[i].image.width, 0)) + 2.0 * padding;
+    const double area = total * (double(fontsize) + 2.0 * padding) * 1.2;
+    const double side = std::exp2(std::ceil(std::log2(std::max(std::sqrt(area), 1.0))));
+    if (!(side <= ATLASWIDTH) || side * side > double(MAXATLAS)) {
+        TraceLog(LOG_WARNING, "FONT: Glyphs too large for an atlas, returning empty image atlas");
+        return Image{};
+    }
+    const int width = int(side), height = area < side * side / 2 ? width / 2 : width;
+    std::vector<unsigned char> alpha(size_t(width) * size_t(height), 0);
+    auto *recs = static_cast<Rectangle *>(std::calloc(size_t(count), sizeof(Rectangle)));
+    auto *pixels = static_cast<unsigned char *>(std::malloc(alpha.size() * 2));
+    if (!recs || !pixels) {
+        std::free(recs);
+        std::free(pixels);
+        return Image{};
+    }
+    auto put = [&](const Image &im, int x, int y) {
+        if (!im.data) return;
+        for (int v = 0; v < im.height && y + v < height; v++)
+            for (int u = 0; u < im.width && x + u < width; u++)
+                alpha[size_t(y + v) * size_t(width) + size_t(x + u)] = coverageat(im, size_t(v) * size_t(im.width) + size_t(u));
+    };
+    if (method == 1) {
+        std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+        std::vector<stbrp_rect> rects(static_cast<size_t>(count));
+        stbrp_context context;
+        stbrp_init_target(&context, width, height, nodes.data(), int(nodes.size()));
+        for (int i = 0; i < count; i++) {
+            rects[size_t(i)].id = i;
+            rects[size_t(i)].w = std::max(glyphs[i].image.width, 0) + 2 * padding;
+            rects[size_t(i)].h = std::max(glyphs[i].image.height, 0) + 2 * padding;
+        }
+        stbrp_pack_rects(&context, rects.data(), count);
+        for (const stbrp_rect &r : rects) {
+            const Image &im = glyphs[r.id].image;
+            if (!r.was_packed) {
+                TraceLog(LOG_WARNING, "FONT: Failed to package character (%i)", r.id);
+                continue;
+            }
+            recs[r.id] = Rectangle{float(r.x + padding), float(r.y + padding), float(im.width), float(im.height)};
+            put(im, r.x + padding, r.y + padding);
+        }
+    } else {
+        int x = padding, y = padding;
+        for (int i = 0; i < count; i++) {
+            const Image &im = glyphs[i].image;
+            if (x >= width - im.width - 2 * padding) {
+                x = padding;
+                y += fontsize + 2 * padding;
+                if (y > height - fontsize - padding) {
+                    for (int j = i; j < count; j++) TraceLog(LOG_WARNING, "FONT: Failed to package character (%i)", j);
+                    break;
+                }
+            }
+            put(im, x, y);
+            recs[i] = Rectangle{float(x), float(y), float(im.width), float(im.height)};
+            x += im.width + 2 * padding;
+        }
+    }
+    for (int r = 0; r < 3 && r < height; r++)
+        for (int c = 0; c < 3 && c < width; c++) alpha[size_t(height - 1 - r) * size_t(width) + size_t(width - 1 - c)] = 255;
+    for (size_t p = 0; p < alpha.size(); p++) {
+        pixels[2 * p] = 255;
+        pixels[2 * p + 1] = alpha[p];
+    }
+    *glyphrecs = recs;
+    return Image{pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA};
+}
 } // namespace
 
 namespace vxb {
@@ -874,6 +1040,33 @@ Font LoadFontFromImage(Image image, Color key, int firstChar)
     if (vxb::recording())
         vxb::record("LoadFontFromImage", {image.width, image.height, image.mipmaps, image.format, key, firstChar});
     return fromimage(image, key, firstChar);
+}
+
+GlyphInfo *LoadFontData(const unsigned char *fileData, int dataSize, int fontSize, int *codepoints, int codepointCount,
+                        int type)
+{
+    if (vxb::recording()) vxb::record("LoadFontData", {dataSize, fontSize, codepointCount, type});
+    if (!fileData || dataSize <= 0) return nullptr;
+    if (codepointCount <= 0) {
+        codepoints = nullptr;   // raylib would read 95 entries of the array it was given
+        codepointCount = LOADCOUNT;
+    }
+    return glyphdata(fileData, size_t(dataSize), fontSize, codepoints, codepointCount, type);
+}
+
+Image GenImageFontAtlas(const GlyphInfo *glyphs, Rectangle **glyphRecs, int glyphCount, int fontSize, int padding,
+                        int packMethod)
+{
+    if (vxb::recording()) vxb::record("GenImageFontAtlas", {glyphCount, fontSize, padding, packMethod});
+    return packatlas(glyphs, glyphRecs, glyphCount, fontSize, padding, packMethod);
+}
+
+void UnloadFontData(GlyphInfo *glyphs, int glyphCount)
+{
+    if (vxb::recording()) vxb::record("UnloadFontData", {glyphCount});
+    // Never the default font's own table, which outlives every window.
+    if (glyphs == defglyphs) return;
+    freefont(glyphs, glyphCount, nullptr);
 }
 
 bool IsFontValid(Font font)

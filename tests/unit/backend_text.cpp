@@ -284,6 +284,99 @@ TEST_F(headless, loadedglyphmetricsarestbtruetypesasraylibcomputesthem)
         EXPECT_TRUE(sameglyphtable(LoadFontFromMemory(r.type, r.data, r.size, SIZE, nullptr, 0), GetFontDefault()));
 }
 
+TEST_F(headless, fontdataandatlasesbuildafontastheloaderdoes)
+{
+    const int SIZE = 24;
+    std::vector<unsigned char> ttf = bytesof(DEJAVU);
+    loaded ref(DEJAVU, SIZE);
+    const Font &f = ref.font;
+    struct { int type; } types[] = {{FONT_DEFAULT}, {FONT_BITMAP}, {FONT_SDF}};
+    for (const auto &t : types) {
+        SCOPED_TRACE(t.type);
+        GlyphInfo *glyphs = LoadFontData(ttf.data(), int(ttf.size()), SIZE, nullptr, 0, t.type);
+        ASSERT_NE(glyphs, nullptr);
+        for (int i = 0; i < 95; i++) {
+            SCOPED_TRACE(32 + i);
+            const GlyphInfo &g = glyphs[i];
+            EXPECT_EQ(g.value, 32 + i);
+            EXPECT_EQ(g.advanceX, f.glyphs[i].advanceX);
+            EXPECT_EQ(g.image.format, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
+            const int pad = t.type == FONT_SDF && i > 0 ? 4 : 0;   // a field reaches past the outline
+            EXPECT_EQ(g.image.width, int(f.recs[i].width) + 2 * pad);
+            EXPECT_EQ(g.image.height, int(f.recs[i].height) + 2 * pad);
+            EXPECT_EQ(g.offsetX, f.glyphs[i].offsetX - pad);
+            EXPECT_EQ(g.offsetY, f.glyphs[i].offsetY - pad);
+            auto *px = static_cast<const unsigned char *>(g.image.data);
+            int partial = 0, full = 0;
+            for (int p = 0; p < g.image.width * g.image.height; p++) {
+                partial += px[p] != 0 && px[p] != 255;
+                full += px[p] == 255;
+            }
+            if (t.type == FONT_BITMAP) {
+                EXPECT_EQ(partial, 0);
+            }
+            if (i == 0) {
+                EXPECT_EQ(partial + full, 0);   // the space is blank
+            } else {
+                EXPECT_GT(full + partial, 0);
+            }
+        }
+
+        // Packed both ways: each glyph's pixels in its rectangle, apart from the others.
+        for (int method : {0, 1}) {
+            SCOPED_TRACE(method);
+            Rectangle *recs = nullptr;
+            Image atlas = GenImageFontAtlas(glyphs, &recs, 95, SIZE, 4, method);
+            ASSERT_NE(recs, nullptr);
+            ASSERT_NE(atlas.data, nullptr);
+            EXPECT_EQ(atlas.format, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
+            EXPECT_EQ(atlas.width & (atlas.width - 1), 0);
+            EXPECT_TRUE(atlas.height == atlas.width || atlas.height == atlas.width / 2);
+            auto *a = static_cast<const unsigned char *>(atlas.data);
+            EXPECT_EQ(a[2 * (atlas.width * atlas.height - 1) + 1], 255);   // the opaque corner
+            for (int i = 0; i < 95; i++) {
+                const Rectangle &r = recs[i];
+                const Image &im = glyphs[i].image;
+                ASSERT_EQ(r.width, float(im.width));
+                ASSERT_EQ(r.height, float(im.height));
+                int differ = 0;
+                for (int v = 0; v < im.height; v++)
+                    for (int u = 0; u < im.width; u++)
+                        differ += a[2 * ((int(r.y) + v) * atlas.width + int(r.x) + u) + 1] !=
+                                  static_cast<const unsigned char *>(im.data)[v * im.width + u];
+                EXPECT_EQ(differ, 0) << 32 + i;
+                for (int j = 0; j < i; j++) {
+                    const Rectangle &o = recs[j];
+                    EXPECT_TRUE(r.width == 0 || o.width == 0 || r.x + r.width <= o.x || o.x + o.width <= r.x ||
+                                r.y + r.height <= o.y || o.y + o.height <= r.y);
+                }
+            }
+            if (t.type == FONT_DEFAULT && method == 0) {
+                // Put together as a font, it measures as the loaded one.
+                Font built{SIZE, 95, 4, LoadTextureFromImage(atlas), recs, glyphs};
+                for (const char *text : {"Hello, World", "iiWW\nx"})
+                    EXPECT_EQ(MeasureTextEx(built, text, 30, 2).x, MeasureTextEx(f, text, 30, 2).x) << text;
+                UnloadTexture(built.texture);
+            }
+            UnloadImage(atlas);
+            std::free(recs);
+        }
+        UnloadFontData(glyphs, 95);
+    }
+
+    int few[] = {'a', 0x4e00};
+    GlyphInfo *two = LoadFontData(ttf.data(), int(ttf.size()), SIZE, few, 2, FONT_DEFAULT);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two[1].value, 0x4e00);
+    EXPECT_EQ(two[1].image.data, nullptr);   // not in the font
+    UnloadFontData(two, 2);
+    EXPECT_EQ(LoadFontData(nullptr, 100, SIZE, nullptr, 0, FONT_DEFAULT), nullptr);
+    EXPECT_EQ(LoadFontData(ttf.data(), 3000, SIZE, nullptr, 0, FONT_DEFAULT), nullptr);
+    Rectangle *recs = nullptr;
+    EXPECT_EQ(GenImageFontAtlas(nullptr, &recs, 10, SIZE, 4, 0).data, nullptr);
+    EXPECT_EQ(recs, nullptr);
+}
+
 TEST_F(headless, chosencodepointsandtheglyphindexfallback)
 {
     int cps[] = {'A', 0x20ac, 0x4e00, 'B'}; // U+4E00 is not in DejaVu Sans
