@@ -751,7 +751,7 @@ RLAPI void UnloadRandomSequence(int *sequence);                   // frees a seq
 // Misc. functions
 //------------------------------------------------------------------------------------
 RLAPI void TakeScreenshot(const char *fileName);
-RLAPI void SetConfigFlags(unsigned int flags);                    // FLAG_* settings for the next InitWindow
+RLAPI void SetConfigFlags(unsigned int flags);                    // adds FLAG_* settings for the next InitWindow
 RLAPI void OpenURL(const char *url);                              // opens the address in the desktop's browser (headless: a warning)
 
 RLAPI void TraceLog(int logLevel, const char *text, ...);         // logs a printf-style message at that level

@@ -475,7 +475,12 @@ void TraceLog(int logLevel, const char *text, ...)
 //------------------------------------------------------------------------------------
 // Window
 //------------------------------------------------------------------------------------
-void SetConfigFlags(unsigned int flags) { configflags = flags; }
+// As in raylib the flags add up, and flags set while a window is open join its state unapplied.
+void SetConfigFlags(unsigned int flags)
+{
+    configflags |= flags;
+    if (win.ready) vxb::addwindowflags(flags);
+}
 
 void InitWindow(int width, int height, const char *title)
 {
@@ -705,6 +710,7 @@ void setrecording(bool on)
 void reset()
 {
     opts = settings{};
+    configflags = 0;
     choosetime();
     targettime = 0;
     targetfps = 0;

@@ -131,6 +131,7 @@ int encodeutf8(int cp, char *out);             // writes 0 to 4 bytes (no termin
 SDL_Window *sdlwindow();           // the real window; null headless and while none is open
 void clearclose();                 // the start of a poll: a close request lasts until the next one
 void windowopened(unsigned int configflags, bool headless); // InitWindow, once the window is ready
+void addwindowflags(unsigned int flags); // SetConfigFlags while the window is open
 void windowpollstart();            // the start of a poll, before its events
 void windowevent(Uint8 event);     // an SDL window event of the poll
 bool eventwaiting();               // EnableEventWaiting is on

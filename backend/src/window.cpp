@@ -122,6 +122,8 @@ void windowopened(unsigned int configflags, bool headless)
     seedrandom(headless);
 }
 
+void addwindowflags(unsigned int flags) { wx.flags |= flags; }
+
 void windowpollstart() { wx.resized = false; }
 
 void applycursor(int shape)

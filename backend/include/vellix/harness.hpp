@@ -49,7 +49,7 @@ void setrefreshrate(int hz);                // headless only: what GetMonitorRef
 void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
 void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
 void setrecording(bool on);                 // on by default; off: no call record is kept (nothing is allocated for it)
-void reset();                               // every setting above back to its default, no target frame rate, both records emptied
+void reset();                               // every setting above back to its default, no target frame rate, no config flags, both records emptied
 
 //------------------------------------------------------------------------------------
 // Closing
