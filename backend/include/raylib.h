@@ -977,15 +977,75 @@ RLAPI bool ExportImage(Image image, const char *fileName);
 //------------------------------------------------------------------------------------
 // Image generation functions
 //------------------------------------------------------------------------------------
-RLAPI Image GenImageColor(int width, int height, Color color);
+RLAPI Image GenImageColor(int width, int height, Color color);                                           // New RGBA8 image of one colour
+RLAPI Image GenImageGradientLinear(int width, int height, int direction, Color start, Color end);        // Linear gradient; direction in degrees, 0 top to bottom, 90 left to right
+RLAPI Image GenImageGradientRadial(int width, int height, float density, Color inner, Color outer);      // Radial gradient from the centre; density is the share of the radius that stays inner
+RLAPI Image GenImageGradientSquare(int width, int height, float density, Color inner, Color outer);      // Square gradient from the centre, by the larger of the two axis distances
+RLAPI Image GenImageChecked(int width, int height, int checksX, int checksY, Color col1, Color col2);    // Checkerboard of checks of checksX x checksY pixels, col1 at the top left
+RLAPI Image GenImagePerlinNoise(int width, int height, int offsetX, int offsetY, float scale);           // Grey fractal Perlin noise (six octaves), offset and scaled
+RLAPI Image GenImageText(int width, int height, const char *text);                                       // Grayscale image whose pixels are the bytes of text
 
 //------------------------------------------------------------------------------------
 // Image manipulation functions
 //------------------------------------------------------------------------------------
+RLAPI Image ImageCopy(Image image);                                                                       // Copy of an image, every mipmap level included
+RLAPI Image ImageFromImage(Image image, Rectangle rec);                                                   // New image of a rectangle of another
+RLAPI Image ImageFromChannel(Image image, int selectedChannel);                                           // Grayscale image of one channel (0 red .. 3 alpha)
+RLAPI void ImageFormat(Image *image, int newFormat);                                                      // Converts the pixels to another uncompressed layout
+RLAPI void ImageToPOT(Image *image, Color fill);                                                          // Grows the canvas to powers of two, filling the new part
+RLAPI void ImageCrop(Image *image, Rectangle crop);                                                       // Keeps only the rectangle (cut to the image)
+RLAPI void ImageAlphaCrop(Image *image, float threshold);                                                 // Crops to the pixels whose alpha exceeds threshold (0..1)
+RLAPI void ImageAlphaClear(Image *image, Color color, float threshold);                                   // Pixels with alpha at most threshold (0..1) become color
+RLAPI void ImageAlphaMask(Image *image, Image alphaMask);                                                 // Alpha taken from the grey of a mask of the same size
+RLAPI void ImageAlphaPremultiply(Image *image);                                                           // Colour channels multiplied by alpha
+RLAPI void ImageBlurGaussian(Image *image, int blurSize);                                                 // Approximate gaussian blur, blurSize pixels to each side
+RLAPI void ImageKernelConvolution(Image *image, const float *kernel, int kernelSize);                     // Convolution with a square kernel of kernelSize values
+RLAPI void ImageResize(Image *image, int newWidth, int newHeight);                                        // Bicubic resize
+RLAPI void ImageResizeNN(Image *image, int newWidth, int newHeight);                                      // Nearest-neighbour resize
+RLAPI void ImageResizeCanvas(Image *image, int newWidth, int newHeight, int offsetX, int offsetY, Color fill); // New canvas size, image placed at the offset, the rest filled
+RLAPI void ImageMipmaps(Image *image);                                                                    // Adds every mipmap level down to 1 x 1
+RLAPI void ImageDither(Image *image, int rBpp, int gBpp, int bBpp, int aBpp);                             // Floyd-Steinberg dithering to 16 bits per pixel or fewer
+RLAPI void ImageFlipVertical(Image *image);                                                               // Mirrors top and bottom
+RLAPI void ImageFlipHorizontal(Image *image);                                                             // Mirrors left and right
+RLAPI void ImageRotate(Image *image, int degrees);                                                        // Rotates by any angle (bilinear), growing the canvas to hold it
+RLAPI void ImageRotateCW(Image *image);                                                                   // Rotates a quarter turn clockwise
+RLAPI void ImageRotateCCW(Image *image);                                                                  // Rotates a quarter turn counter-clockwise
+RLAPI void ImageColorTint(Image *image, Color color);                                                     // Multiplies every pixel by color
+RLAPI void ImageColorInvert(Image *image);                                                                // Inverts the colour channels
+RLAPI void ImageColorGrayscale(Image *image);                                                             // Converts to the grayscale layout
+RLAPI void ImageColorContrast(Image *image, float contrast);                                              // Contrast change, -100 to 100
+RLAPI void ImageColorBrightness(Image *image, int brightness);                                            // Brightness change, -255 to 255
+RLAPI void ImageColorReplace(Image *image, Color color, Color replace);                                   // Every pixel equal to color becomes replace
+RLAPI Color *LoadImageColors(Image image);                                                                // Pixels as RGBA8 colours (release with UnloadImageColors)
+RLAPI Color *LoadImagePalette(Image image, int maxPaletteSize, int *colorCount);                          // Distinct visible colours, at most maxPaletteSize (release with UnloadImagePalette)
+RLAPI void UnloadImageColors(Color *colors);                                                              // Releases LoadImageColors' array
+RLAPI void UnloadImagePalette(Color *colors);                                                             // Releases LoadImagePalette's array
+RLAPI Rectangle GetImageAlphaBorder(Image image, float threshold);                                        // Smallest rectangle around the pixels whose alpha exceeds threshold (0..1)
+RLAPI Color GetImageColor(Image image, int x, int y);                                                     // Colour of one pixel; blank outside the image
 
 //------------------------------------------------------------------------------------
 // Image drawing functions
 //------------------------------------------------------------------------------------
+RLAPI void ImageClearBackground(Image *dst, Color color);                                                 // Fills the whole image with color
+RLAPI void ImageDrawPixel(Image *dst, int posX, int posY, Color color);                                   // Sets one pixel
+RLAPI void ImageDrawPixelV(Image *dst, Vector2 position, Color color);                                    // Sets one pixel (position truncated)
+RLAPI void ImageDrawLine(Image *dst, int startPosX, int startPosY, int endPosX, int endPosY, Color color); // Line of one pixel, its end pixel left out
+RLAPI void ImageDrawLineV(Image *dst, Vector2 start, Vector2 end, Color color);                           // Line of one pixel between rounded ends
+RLAPI void ImageDrawLineEx(Image *dst, Vector2 start, Vector2 end, int thick, Color color);               // Line of a given thickness
+RLAPI void ImageDrawCircle(Image *dst, int centerX, int centerY, int radius, Color color);                // Filled circle
+RLAPI void ImageDrawCircleV(Image *dst, Vector2 center, int radius, Color color);                         // Filled circle (centre truncated)
+RLAPI void ImageDrawCircleLines(Image *dst, int centerX, int centerY, int radius, Color color);           // Circle outline of one pixel
+RLAPI void ImageDrawCircleLinesV(Image *dst, Vector2 center, int radius, Color color);                    // Circle outline (centre truncated)
+RLAPI void ImageDrawRectangle(Image *dst, int posX, int posY, int width, int height, Color color);        // Filled rectangle
+RLAPI void ImageDrawRectangleV(Image *dst, Vector2 position, Vector2 size, Color color);                  // Filled rectangle (truncated)
+RLAPI void ImageDrawRectangleRec(Image *dst, Rectangle rec, Color color);                                 // Filled rectangle
+RLAPI void ImageDrawRectangleLines(Image *dst, Rectangle rec, int thick, Color color);                    // Rectangle outline, thick pixels inward
+RLAPI void ImageDrawTriangle(Image *dst, Vector2 v1, Vector2 v2, Vector2 v3, Color color);                // Filled triangle
+RLAPI void ImageDrawTriangleEx(Image *dst, Vector2 v1, Vector2 v2, Vector2 v3, Color c1, Color c2, Color c3); // Filled triangle, colours interpolated from the corners
+RLAPI void ImageDrawTriangleLines(Image *dst, Vector2 v1, Vector2 v2, Vector2 v3, Color color);           // Triangle outline
+RLAPI void ImageDrawTriangleFan(Image *dst, Vector2 *points, int pointCount, Color color);                // Triangles sharing the first point
+RLAPI void ImageDrawTriangleStrip(Image *dst, Vector2 *points, int pointCount, Color color);              // Triangles of each three consecutive points
+RLAPI void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color tint);              // Draws a part of src, resized to dstRec, alpha-blended and tinted
 
 //------------------------------------------------------------------------------------
 // Texture loading functions
@@ -1020,8 +1080,23 @@ RLAPI void DrawTextureNPatch(Texture2D texture, NPatchInfo nPatchInfo, Rectangle
 //------------------------------------------------------------------------------------
 // Color/pixel related functions
 //------------------------------------------------------------------------------------
-RLAPI bool ColorIsEqual(Color col1, Color col2);
-RLAPI Color Fade(Color color, float alpha);
+RLAPI bool ColorIsEqual(Color col1, Color col2);                                                          // Whether all four channels agree
+RLAPI Color Fade(Color color, float alpha);                                                               // The colour with alpha set to alpha (0..1) times 255
+RLAPI int ColorToInt(Color color);                                                                        // 0xRRGGBBAA as an int
+RLAPI Vector4 ColorNormalize(Color color);                                                                // Channels divided by 255
+RLAPI Color ColorFromNormalized(Vector4 normalized);                                                      // Channels of 0..1 times 255, truncated
+RLAPI Vector3 ColorToHSV(Color color);                                                                    // Hue in degrees, saturation and value in 0..1
+RLAPI Color ColorFromHSV(float hue, float saturation, float value);                                       // Opaque colour of a hue in degrees, saturation and value in 0..1
+RLAPI Color ColorTint(Color color, Color tint);                                                           // Channels multiplied by tint's
+RLAPI Color ColorBrightness(Color color, float factor);                                                   // Toward black (factor below 0) or white (above), -1..1
+RLAPI Color ColorContrast(Color color, float contrast);                                                   // Contrast change, -1..1
+RLAPI Color ColorAlpha(Color color, float alpha);                                                         // The same as Fade
+RLAPI Color ColorAlphaBlend(Color dst, Color src, Color tint);                                            // src tinted and blended over dst by its alpha
+RLAPI Color ColorLerp(Color color1, Color color2, float factor);                                          // Linear mix, factor 0..1
+RLAPI Color GetColor(unsigned int hexValue);                                                              // Colour of 0xRRGGBBAA
+RLAPI Color GetPixelColor(void *srcPtr, int format);                                                      // Colour of one pixel of the given layout
+RLAPI void SetPixelColor(void *dstPtr, Color color, int format);                                          // Writes one pixel in the given layout
+RLAPI int GetPixelDataSize(int width, int height, int format);                                            // Bytes of pixel data of that size and layout
 
 //------------------------------------------------------------------------------------
 // Font loading/unloading functions

@@ -278,14 +278,3 @@ bool ExportImage(Image image, const char *fileName)
     else TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to export image", fileName);
     return ok != 0;
 }
-
-Image GenImageColor(int width, int height, Color color)
-{
-    if (vxb::recording()) vxb::record("GenImageColor", {width, height, color});
-    if (width <= 0 || height <= 0 || static_cast<std::uint64_t>(width) * height * 4 > BUDGET) return Image{};
-    std::size_t n = static_cast<std::size_t>(width) * height;
-    unsigned char *data = static_cast<unsigned char *>(std::malloc(n * 4));
-    if (!data) return Image{};
-    for (std::size_t i = 0; i < n; i++) std::memcpy(data + i * 4, &color, 4);
-    return Image{data, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-}

@@ -499,21 +499,3 @@ void UpdateTextureRec(Texture2D texture, Rectangle rec, const void *pixels)
     for (SDL_Texture *c : e->copies)
         if (c) SDL_UpdateTexture(c, &r, pixels, r.w * 4);
 }
-
-//------------------------------------------------------------------------------------
-// Colours
-//------------------------------------------------------------------------------------
-Color Fade(Color color, float alpha)
-{
-    if (vxb::recording()) vxb::record("Fade", {color, alpha});
-    if (!(alpha > 0)) alpha = 0;
-    else if (alpha > 1) alpha = 1;
-    color.a = static_cast<unsigned char>(255.0f * alpha);
-    return color;
-}
-
-bool ColorIsEqual(Color col1, Color col2)
-{
-    if (vxb::recording()) vxb::record("ColorIsEqual", {col1, col2});
-    return col1.r == col2.r && col1.g == col2.g && col1.b == col2.b && col1.a == col2.a;
-}
