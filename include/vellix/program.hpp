@@ -119,7 +119,7 @@ public:
 
     virtual const char *CONF() = 0;   // name of the application's configuration file; unused by the engine
     virtual void boot() = 0;          // open the window, set tickrate, fill and boot the scene
-    virtual void tick() = 0;          // once per frame, before draw; ticks the scene when shouldtick()
+    virtual void tick() = 0;          // once per frame, before draw; ticks the scene when shouldtickfixed() (or shouldtick())
     virtual void draw() = 0;          // once per frame
     virtual void exit() = 0;          // once, after the loop
 
