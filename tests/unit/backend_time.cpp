@@ -88,7 +88,7 @@ TEST_F(headless, pacingnevershortensaframeafterastall)
     frame();
     std::vector<double> gaps, frametimes;
     clk::time_point last = clk::now();
-    for (int stallms : {0, 15, 0, 0, 32, 0, 11, 0, 25, 0}) {
+    for (int stallms : {0, 19, 0, 0, 32, 0, 15, 0, 11, 0}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(stallms));
         frame();
         const clk::time_point now = clk::now();
@@ -98,7 +98,9 @@ TEST_F(headless, pacingnevershortensaframeafterastall)
     }
     for (std::size_t i = 0; i < gaps.size(); i++) {
         EXPECT_GE(frametimes[i], 0.01f) << "frame " << i;
-        EXPECT_GE(gaps[i], 0.0095) << "frame " << i;   // measured from outside: what runs between frames
+        // Measured from outside, where the test itself may be preempted for a few milliseconds;
+        // hurried frames came 1 to 5 ms after a stall of 1.5 to 1.9 target times.
+        EXPECT_GE(gaps[i], 0.006) << "frame " << i;
     }
 }
 
