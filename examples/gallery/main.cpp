@@ -109,15 +109,17 @@ public:
     twod::slider amount{nullptr, ACCENT, 20, 226, 240, 20, 0, 100, 25};
     readout value{&captions, 276, 226, &amount};
 
-    // A text box places its box one space glyph up and left of its letters. This input takes the
-    // captions theme, whose box is transparent, and a white rectangle a little larger than its
-    // click area shows where to click instead.
+    // A text input is focused by a click inside its rectangle, but draws its own box around its
+    // letters, larger than that rectangle. Both inputs here draw no box of their own (the
+    // captions theme's box is transparent, and the field's box colour is set transparent in
+    // boot); a white rectangle of exactly the click area shows where to click.
     twod::text linecaption{nullptr, &captions, 20, 266, 0, 0, 20, "single line: click, then type"};
-    twod::colored linebox{WHITE, 20, 294, 328, 28};
-    twod::textinput line{nullptr, &captions, 24, 298, 320, 20, 20};
+    twod::colored linebox{WHITE, 20, 294, 328, 24};
+    twod::textinput line{nullptr, &captions, 20, 294, 328, 24, 20};
 
     twod::text fieldcaption{nullptr, &captions, 20, 340, 0, 0, 20, "multi-line: Enter starts a line"};
-    twod::textinputfield field{nullptr, &captions, 20, 376, 320, 60, 20};
+    twod::colored fieldbox{WHITE, 20, 370, 328, 70};
+    twod::textinputfield field{nullptr, &captions, 20, 370, 328, 70, 20};
 
     twod::text animcaption{nullptr, &captions, ANIMX, ANIMY, 0, 0, 20, "animated GIF"};
     std::optional<twod::animated> spinner;   // built in boot: its texture needs the window
@@ -137,7 +139,7 @@ public:
                         tickrate / 10);
 
         buttons.font = GetFontDefault();
-        field.c = WHITE;
+        field.c = BLANK;
         field.txc = INK;
 
         // In boot, tick, draw and exit order: later nodes paint over earlier ones.
@@ -148,7 +150,7 @@ public:
             &reset,
             &amount, &value,
             &linecaption, &linebox, &line,
-            &fieldcaption, &field,
+            &fieldcaption, &fieldbox, &field,
             &animcaption, &*spinner,
         };
         s.boot();
@@ -201,6 +203,8 @@ private:
     }
 };
 
+// A test may include this source with VELLIX_GALLERY_NO_MAIN defined, to drive the gallery itself.
+#ifndef VELLIX_GALLERY_NO_MAIN
 murmel::ErrorLevel murmel::level(6);
 
 int main()
@@ -215,3 +219,4 @@ int main()
     // As in the demo, the window is not closed: the end of the process reclaims it.
     return 0;
 }
+#endif
