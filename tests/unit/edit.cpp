@@ -305,10 +305,15 @@ TEST_F(boxes, heldkeysrepeat)
     line->settext("abcdefghijklmnopqrst");
     focus(line);
     hx::presskey(KEY_BACKSPACE);
-    for (int i = 0; i < 60; i++) frame();   // a second held: one press, then repeats
+    frame();                                // the press
+    for (int i = 0; i < 10; i++) {          // then the window system's repeats while it is held
+        hx::repeatkey(KEY_BACKSPACE);
+        frame();
+        frame();                            // a frame without a repeat removes nothing
+    }
     hx::releasekey(KEY_BACKSPACE);
     frame();
-    EXPECT_LT(line->value().size(), 19u);
+    EXPECT_EQ(line->value(), "abcdefghi");
 }
 
 TEST_F(boxes, asteadyframeallocatesnothing)
