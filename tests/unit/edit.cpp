@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ protected:
         for (int m : mods) hx::releasekey(m);
         frame();
     }
-    void focus(editbox *b)
+    void give(editbox *b)
     {
         line->focused = b == line;
         area->focused = b == area;
@@ -136,7 +137,7 @@ TEST_F(boxes, shortcuts)
             const char *want = b == line ? r.single : r.multi;
             if (!want) continue;
             b->settext(r.start);
-            focus(b);
+            give(b);
             for (const stroke &k : r.strokes) {
                 if (k.mods.size() == 2) key(k.key, {k.mods[0], k.mods[1]});
                 else if (k.mods.size() == 1) key(k.key, {k.mods[0]});
@@ -149,7 +150,7 @@ TEST_F(boxes, shortcuts)
 
 TEST_F(boxes, typedutf8arriveswhole)
 {
-    focus(line);
+    give(line);
     type("caf\u00e9 ~x{}");
     EXPECT_EQ(line->value(), "caf\u00e9 ~x{}");
     key(KEY_LEFT);
@@ -165,7 +166,7 @@ TEST_F(boxes, typedutf8arriveswhole)
 
 TEST_F(boxes, everythingtypedinoneframearrives)
 {
-    focus(area);
+    give(area);
     std::string typed;
     for (int i = 0; i < 120; i++) {
         const char ch[2] = {static_cast<char>('a' + i % 26), 0};
@@ -195,6 +196,20 @@ TEST_F(boxes, aclickplacesthecaretatthecharacter)
     EXPECT_FALSE(line->focused);            // the click in the other box took the focus
 }
 
+// The caret stands where DrawTextEx put the next letter: after k letters, the measured width of
+// those k letters plus one spacing.
+TEST_F(boxes, thecaretmeetsthedrawntext)
+{
+    const std::string text = "Wide and narrow: iiiWWW";
+    line->settext(text);
+    const Rectangle in = line->inner();
+    for (std::size_t k : {std::size_t{1}, std::size_t{5}, std::size_t{17}, text.size()}) {
+        const std::string prefix = text.substr(0, k);
+        const float measured = MeasureTextEx(GetFontDefault(), prefix.c_str(), line->fs, line->spacing).x;
+        EXPECT_FLOAT_EQ(line->caretpos(k).x - in.x, measured + line->spacing) << k;
+    }
+}
+
 TEST_F(boxes, dragdoubleclickandshiftclickselect)
 {
     line->settext("hello brave world");
@@ -219,16 +234,17 @@ TEST_F(boxes, dragdoubleclickandshiftclickselect)
 TEST_F(boxes, clipboardroundtripsbetweentheboxes)
 {
     line->settext("copy me");
-    focus(line);
+    give(line);
     key(KEY_A, {CTRL});
     key(KEY_C, {CTRL});
     EXPECT_STREQ(GetClipboardText(), "copy me");
-    focus(area);
+    give(area);
     area->settext("-");
     key(KEY_V, {CTRL});
     key(KEY_V, {CTRL});
     EXPECT_EQ(area->value(), "-copy mecopy me");
-    focus(line);
+    give(line);
+    key(KEY_END);
     key(KEY_LEFT, {CTRL, SHIFT});
     key(KEY_X, {CTRL});
     EXPECT_EQ(line->value(), "copy ");
@@ -244,7 +260,7 @@ TEST_F(boxes, callbackscount)
     int changes = 0, submits = 0;
     line->onchange = [&] { changes++; };
     line->onsubmit = [&] { submits++; };
-    focus(line);
+    give(line);
     type("ab");                             // one frame, one change
     type("c");
     key(KEY_LEFT);                          // no change
@@ -264,7 +280,7 @@ TEST_F(boxes, maxlengthandplaceholder)
     auto texts = hx::named(hx::lastframe(), "DrawTextEx");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "name");
-    focus(line);
+    give(line);
     type("abcdef");
     EXPECT_EQ(line->value(), "abc");
     texts = hx::named(hx::lastframe(), "DrawTextEx");
@@ -275,12 +291,18 @@ TEST_F(boxes, maxlengthandplaceholder)
 // Long content is clipped to the box and scrolled so that the caret stays in view.
 TEST_F(boxes, contentisclippedandthecaretstaysinview)
 {
+    line->pos = {150, 20};
     s.nodes = {line};
-    focus(line);
-    type("a long line of text that is much wider than its box, and then some more");
-    // The box spans x 20 to 220: nothing of the text reaches past it.
-    for (int y = 10; y < 60; y += 2)
-        for (int x = 221; x < 500; x += 2) ASSERT_EQ(hx::pixel(x, y), BLANK) << x << "," << y;
+    give(line);
+    for (const char *words : {"a long line of ", "text that is ", "much wider than ", "its box, and ", "then some more"})
+        type(words);                        // raylib's queue holds 16 characters a frame
+    ASSERT_EQ(line->value(), "a long line of text that is much wider than its box, and then some more");
+    const Color blank = BLANK;
+    // The box spans x 150 to 350: nothing of the text reaches past it on either side.
+    for (int y = 10; y < 60; y += 2) {
+        for (int x = 0; x < 150; x += 2) ASSERT_EQ(hx::pixel(x, y), blank) << x << "," << y;
+        for (int x = 351; x < 500; x += 2) ASSERT_EQ(hx::pixel(x, y), blank) << x << "," << y;
+    }
     const Rectangle in = line->inner();
     Vector2 c = line->caretpos(line->edit.caret());
     EXPECT_GE(c.x, in.x);
@@ -293,7 +315,7 @@ TEST_F(boxes, contentisclippedandthecaretstaysinview)
     // The multi-line box scrolls down to the caret's line.
     area->settext("1\n2\n3\n4\n5\n6\n7\n8\n9");
     s.nodes = {area};
-    focus(area);
+    give(area);
     frame();
     c = area->caretpos(area->edit.caret());
     EXPECT_GT(area->scroll.y, 0);
@@ -303,7 +325,7 @@ TEST_F(boxes, contentisclippedandthecaretstaysinview)
 TEST_F(boxes, heldkeysrepeat)
 {
     line->settext("abcdefghijklmnopqrst");
-    focus(line);
+    give(line);
     hx::presskey(KEY_BACKSPACE);
     frame();                                // the press
     for (int i = 0; i < 10; i++) {          // then the window system's repeats while it is held
@@ -320,7 +342,7 @@ TEST_F(boxes, asteadyframeallocatesnothing)
 {
     hx::setrecording(false);                // the call record itself allocates
     area->settext("some text\nover two lines");
-    focus(area);
+    give(area);
     frame();
     frame();
     allocs::made = 0;
@@ -334,30 +356,26 @@ namespace {
 
 struct formscene : boxes {
     int clicks = 0, toggles = 0;
+    std::optional<button> plainnode;
+    std::optional<labeledtoggle> togglenode;
+    std::optional<textinput> oldnode;
+    std::optional<vellix::nodes::twod::focus> focusnode;
     button *plain = nullptr;
     labeledtoggle *toggle = nullptr;
     textinput *old = nullptr;
-    focus *f = nullptr;
+    vellix::nodes::twod::focus *f = nullptr;
 
     void SetUp() override
     {
         boxes::SetUp();
-        plain = new button(nullptr, t, 250, 20, 80, 30, [this] { clicks++; });
-        toggle = new labeledtoggle("dark", nullptr, t, 250, 80, 80, 30, [this] {
+        plain = &plainnode.emplace(nullptr, t, 250, 20, 80, 30, [this] { clicks++; });
+        toggle = &togglenode.emplace("dark", nullptr, t, 250, 80, 80, 30, [this] {
             toggles++;
             toggle->boolean = !toggle->boolean;
         }, 20);
-        old = new textinput(nullptr, t, 250, 140, 80, 30, 20);
-        f = new focus(t, &s);
+        old = &oldnode.emplace(nullptr, t, 250, 140, 80, 30, 20);
+        f = &focusnode.emplace(t, &s);
         s.nodes = {line, plain, old, toggle, area, f};
-    }
-    void TearDown() override
-    {
-        delete plain;
-        delete toggle;
-        delete old;
-        delete f;
-        boxes::TearDown();
     }
 };
 
