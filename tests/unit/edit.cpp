@@ -1,5 +1,6 @@
 // The editing boxes, the focus node, the ready-made themes and the labelled toggle, driven
 // through a real scene on the headless backend.
+#include "marked.hpp"
 #include "vxtest.hpp"
 
 #include <vellix/scenes/node2d.hpp>
@@ -17,19 +18,7 @@ namespace hx = vellix::harness;
 
 namespace {
 
-// The value with the selection marked: '|' is the caret, '[' the anchor when it differs.
-std::string show(const editbox &b)
-{
-    std::string s = b.value();
-    const std::size_t c = b.edit.caret(), a = b.edit.anchor();
-    if (a != c) {
-        s.insert(std::max(a, c), c > a ? "|" : "[");
-        s.insert(std::min(a, c), c > a ? "[" : "|");
-    } else {
-        s.insert(c, "|");
-    }
-    return s;
-}
+std::string show(const editbox &b) { return marked(b.edit); }
 
 class boxes : public headless {
 protected:

@@ -1,6 +1,8 @@
 // The editing model of the text boxes, without a window: motions, edits, UTF-8, undo grouping.
 #include <vellix/scenes/twod/editor.hpp>
 
+#include "marked.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,19 +13,7 @@ using vellix::nodes::twod::editor;
 
 namespace {
 
-// Text with the selection marked: '|' is the caret, '[' the anchor when it differs.
-std::string show(const editor &e)
-{
-    std::string s = e.value();
-    const std::size_t c = e.caret(), a = e.anchor();
-    if (a != c) {
-        s.insert(std::max(a, c), c > a ? "|" : "[");
-        s.insert(std::min(a, c), c > a ? "[" : "|");
-    } else {
-        s.insert(c, "|");
-    }
-    return s;
-}
+std::string show(const editor &e) { return marked(e); }
 
 struct row {
     const char *what;
