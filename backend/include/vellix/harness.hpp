@@ -113,8 +113,9 @@ long framecount();                          // EndDrawing calls since InitWindow
 // as in "DrawRectangle(10, 0, 500, 500, {255, 255, 255, 255})": whole numbers without a
 // fraction, other floats in their shortest form, strings quoted with \n escaped, a texture as
 // "texture <id>". Functions recorded: drawing (ClearBackground, BeginDrawing, EndDrawing, shapes,
-// textures, text), input queries, image and texture loading, and the colour helpers; window,
-// timing and monitor queries are not recorded.
+// textures, text), input (keyboard, mouse, touch, gamepad, cursor and gesture functions, and
+// the automation event functions), OpenURL, image and texture loading, and the colour helpers;
+// window, timing, monitor, file and random functions are not recorded.
 struct call {
     std::string name;                       // raylib function name, e.g. "DrawRectangle"
     std::vector<double> nums;               // numeric arguments, flattened
