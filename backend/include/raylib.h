@@ -982,7 +982,9 @@ RLAPI Image GenImageGradientLinear(int width, int height, int direction, Color s
 RLAPI Image GenImageGradientRadial(int width, int height, float density, Color inner, Color outer);      // Radial gradient from the centre; density is the share of the radius that stays inner
 RLAPI Image GenImageGradientSquare(int width, int height, float density, Color inner, Color outer);      // Square gradient from the centre, by the larger of the two axis distances
 RLAPI Image GenImageChecked(int width, int height, int checksX, int checksY, Color col1, Color col2);    // Checkerboard of checks of checksX x checksY pixels, col1 at the top left
+RLAPI Image GenImageWhiteNoise(int width, int height, float factor);                                       // Black and white noise, white with a chance of factor (GetRandomValue's sequence)
 RLAPI Image GenImagePerlinNoise(int width, int height, int offsetX, int offsetY, float scale);           // Grey fractal Perlin noise (six octaves), offset and scaled
+RLAPI Image GenImageCellular(int width, int height, int tileSize);                                        // Grey cells around one random point per tile (GetRandomValue's sequence)
 RLAPI Image GenImageText(int width, int height, const char *text);                                       // Grayscale image whose pixels are the bytes of text
 
 //------------------------------------------------------------------------------------
@@ -991,6 +993,8 @@ RLAPI Image GenImageText(int width, int height, const char *text);              
 RLAPI Image ImageCopy(Image image);                                                                       // Copy of an image, every mipmap level included
 RLAPI Image ImageFromImage(Image image, Rectangle rec);                                                   // New image of a rectangle of another
 RLAPI Image ImageFromChannel(Image image, int selectedChannel);                                           // Grayscale image of one channel (0 red .. 3 alpha)
+RLAPI Image ImageText(const char *text, int fontSize, Color color);                                       // Image of text in the default font (size 10 at least)
+RLAPI Image ImageTextEx(Font font, const char *text, float fontSize, float spacing, Color tint);          // Image of text in a font, drawn at its base size and scaled
 RLAPI void ImageFormat(Image *image, int newFormat);                                                      // Converts the pixels to another uncompressed layout
 RLAPI void ImageToPOT(Image *image, Color fill);                                                          // Grows the canvas to powers of two, filling the new part
 RLAPI void ImageCrop(Image *image, Rectangle crop);                                                       // Keeps only the rectangle (cut to the image)
@@ -1046,6 +1050,8 @@ RLAPI void ImageDrawTriangleLines(Image *dst, Vector2 v1, Vector2 v2, Vector2 v3
 RLAPI void ImageDrawTriangleFan(Image *dst, Vector2 *points, int pointCount, Color color);                // Triangles sharing the first point
 RLAPI void ImageDrawTriangleStrip(Image *dst, Vector2 *points, int pointCount, Color color);              // Triangles of each three consecutive points
 RLAPI void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color tint);              // Draws a part of src, resized to dstRec, alpha-blended and tinted
+RLAPI void ImageDrawText(Image *dst, const char *text, int posX, int posY, int fontSize, Color color);   // Draws text in the default font
+RLAPI void ImageDrawTextEx(Image *dst, Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint); // Draws text in a font
 
 //------------------------------------------------------------------------------------
 // Texture loading functions

@@ -5,9 +5,11 @@
 
 #include <stb/stb_perlin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,19 @@ Image GenImageChecked(int width, int height, int checksX, int checksY, Color col
     return img;
 }
 
+Image GenImageWhiteNoise(int width, int height, float factor)
+{
+    if (vxb::recording()) vxb::record("GenImageWhiteNoise", {width, height, factor});
+    Image img = blankrgba(width, height);
+    if (!img.data) return img;
+    // Each pixel white with a chance of factor, in whole percent, drawn from raylib's generator.
+    const int percent = vxb::toint(factor * 100.0f);
+    vxb::quiet q;
+    const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < n; i++) pixelsof(img)[i] = GetRandomValue(0, 99) < percent ? WHITE : BLACK;
+    return img;
+}
+
 Image GenImagePerlinNoise(int width, int height, int offsetX, int offsetY, float scale)
 {
     if (vxb::recording()) vxb::record("GenImagePerlinNoise", {width, height, offsetX, offsetY, scale});
@@ -143,6 +158,49 @@ Image GenImagePerlinNoise(int width, int height, int offsetX, int offsetY, float
             const unsigned char v = vxb::tobyte((p + 1.0f) / 2.0f * 255.0f);
             pixelsof(img)[static_cast<std::size_t>(y) * width + x] = Color{v, v, v, 255};
         }
+    return img;
+}
+
+Image GenImageCellular(int width, int height, int tileSize)
+{
+    if (vxb::recording()) vxb::record("GenImageCellular", {width, height, tileSize});
+    if (tileSize <= 0) {   // raylib divides by it
+        TraceLog(LOG_WARNING, "IMAGE: Tiles of %i pixels are not valid", tileSize);
+        return Image{};
+    }
+    Image img = blankrgba(width, height);
+    if (!img.data) return img;
+    // One seed at a random place in every whole tile, drawn row by row, y before x.
+    const int across = width / tileSize, down = height / tileSize;
+    std::vector<Vector2> seeds(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
+    {
+        vxb::quiet q;
+        for (std::size_t i = 0; i < seeds.size(); i++) {
+            const int y = static_cast<int>(i / across) * tileSize + GetRandomValue(0, tileSize - 1);
+            const int x = static_cast<int>(i % across) * tileSize + GetRandomValue(0, tileSize - 1);
+            seeds[i] = Vector2{static_cast<float>(x), static_cast<float>(y)};
+        }
+    }
+    // Grey by the distance to the nearest seed of the 3 x 3 tiles around: 256 per tile side.
+    for (int y = 0; y < height; y++) {
+        const int ty = y / tileSize;
+        for (int x = 0; x < width; x++) {
+            const int tx = x / tileSize;
+            float nearest = 65536.0f;
+            for (int i = -1; i < 2; i++) {
+                if (tx + i < 0 || tx + i >= across) continue;
+                for (int j = -1; j < 2; j++) {
+                    if (ty + j < 0 || ty + j >= down) continue;
+                    const Vector2 s = seeds[static_cast<std::size_t>(ty + j) * across + tx + i];
+                    const float d = static_cast<float>(std::hypot(static_cast<double>(x - static_cast<int>(s.x)),
+                                                                  static_cast<double>(y - static_cast<int>(s.y))));
+                    nearest = static_cast<float>(std::fmin(nearest, d));
+                }
+            }
+            const unsigned char v = vxb::tobyte(nearest * 256.0f / tileSize);
+            pixelsof(img)[static_cast<std::size_t>(y) * width + x] = Color{v, v, v, 255};
+        }
+    }
     return img;
 }
 

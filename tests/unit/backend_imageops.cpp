@@ -111,6 +111,40 @@ TEST(generation, pixelsatchosenpoints)
     UnloadImage(shorttext);
 }
 
+TEST(generation, noisefollowstherandomseed)
+{
+    SetRandomSeed(7);
+    Image noise = GenImageWhiteNoise(8, 3, 0.4f);
+    std::string dots;
+    for (const Color &c : colours(noise)) dots += c.r ? '#' : '.';
+    EXPECT_EQ(dots, "..#.......#...#.#...##..");   // raylib 5.5's pixels for this seed
+    UnloadImage(noise);
+    for (float f : {0.0f, 1.0f}) {
+        Image flat = GenImageWhiteNoise(5, 5, f);
+        EXPECT_EQ(colours(flat), std::vector<Color>(25, f > 0 ? WHITE : BLACK));
+        UnloadImage(flat);
+    }
+
+    SetRandomSeed(11);
+    Image cells = GenImageCellular(12, 8, 4);
+    std::vector<int> greys;
+    for (const Color &c : colours(cells)) greys.push_back(c.r);
+    EXPECT_EQ(greys, (std::vector<int>{
+                         255, 230, 202, 192, 202, 202, 192, 202, 202, 143, 90,  64,   //
+                         202, 181, 143, 128, 143, 143, 128, 143, 181, 128, 64,  0,    //
+                         143, 128, 90,  64,  90,  90,  64,  90,  143, 143, 90,  64,   //
+                         90,  64,  64,  0,   64,  64,  0,   64,  128, 181, 143, 128,  //
+                         64,  0,   64,  64,  90,  90,  64,  90,  143, 128, 143, 181,  //
+                         90,  64,  90,  128, 128, 64,  0,   64,  90,  64,  90,  143,  //
+                         143, 128, 143, 181, 143, 90,  64,  90,  64,  0,   64,  128,  //
+                         202, 192, 202, 230, 181, 143, 128, 143, 90,  64,  90,  143}));
+    UnloadImage(cells);
+    EXPECT_EQ(GenImageCellular(8, 8, 0).data, nullptr);
+    Image onetile = GenImageCellular(3, 2, 8);   // no whole tile: no seed, every pixel at the limit
+    EXPECT_EQ(colours(onetile), std::vector<Color>(6, WHITE));
+    UnloadImage(onetile);
+}
+
 TEST(generation, badsizesgivenoimageandarerecorded)
 {
     harness::reset();
@@ -732,4 +766,86 @@ TEST(drawing, colourspixelbypixel)
     UnloadImage(rgb);
     UnloadImage(src);
     UnloadImage(img);
+}
+
+//------------------------------------------------------------------------------------
+// Text
+//------------------------------------------------------------------------------------
+namespace {
+
+// Whether img holds, at (x, y), the glyph image of code point cp, tinted, over clear pixels.
+::testing::AssertionResult glyphat(const Image &img, Font font, int cp, int x, int y, Color tint)
+{
+    const GlyphInfo g = font.glyphs[GetGlyphIndex(font, cp)];
+    for (int gy = 0; gy < g.image.height; gy++)
+        for (int gx = 0; gx < g.image.width; gx++) {
+            const Color want = ColorAlphaBlend(BLANK, GetImageColor(g.image, gx, gy), tint);
+            const Color got = GetImageColor(img, x + g.offsetX + gx, y + g.offsetY + gy);
+            if (!(got == want))
+                return ::testing::AssertionFailure() << "glyph " << cp << " pixel " << gx << ", " << gy << ": " << got
+                                                     << " instead of " << want;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST_F(headless, textimagesaregluedglyphsscaledbynearestneighbour)
+{
+    const Font font = GetFontDefault();
+    ASSERT_EQ(font.baseSize, 10);
+    const GlyphInfo a = font.glyphs[GetGlyphIndex(font, 'A')];
+    const int step = a.advanceX ? a.advanceX : static_cast<int>(font.recs[GetGlyphIndex(font, 'A')].width);
+
+    // At the base size, glyph after glyph, spacing truncated to whole pixels.
+    Image two = ImageTextEx(font, "AA", 10, 2.7f, WHITE);
+    const Vector2 size = MeasureTextEx(font, "AA", 10, 2.7f);
+    EXPECT_EQ(two.width, static_cast<int>(size.x));
+    EXPECT_EQ(two.height, 10);
+    EXPECT_TRUE(glyphat(two, font, 'A', 0, 0, WHITE));
+    EXPECT_TRUE(glyphat(two, font, 'A', step + 2, 0, WHITE));
+    UnloadImage(two);
+
+    // Lines one and a half base sizes apart, cut at the measured height.
+    Image lines = ImageTextEx(font, "A\nA", 10, 0, WHITE);
+    ASSERT_EQ(lines.height, static_cast<int>(MeasureTextEx(font, "A\nA", 10, 0).y));
+    for (int y = 15; y < lines.height; y++)
+        for (int x = 0; x < lines.width; x++) EXPECT_EQ(GetImageColor(lines, x, y), GetImageColor(lines, x, y - 15));
+    UnloadImage(lines);
+
+    // ImageText: spaced a pixel per 10 of size, twice the base size is every pixel doubled, and
+    // below 10 is 10.
+    Image small = ImageText("Hi!", 10, RED), big = ImageText("Hi!", 20, RED), tiny = ImageText("Hi!", 4, RED);
+    Image spaced = ImageTextEx(font, "Hi!", 10, 2, RED);
+    EXPECT_EQ(big.width, static_cast<int>(MeasureTextEx(font, "Hi!", 10, 2).x * 2));
+    EXPECT_EQ(big.height, 20);
+    EXPECT_EQ(colours(tiny), colours(small));
+    const Color red = RED, blank = BLANK;
+    bool any = false;
+    for (int y = 0; y < big.height; y++)
+        for (int x = 0; x < big.width; x++) {
+            const Color c = GetImageColor(big, x, y);
+            EXPECT_TRUE(c == blank || c == red) << x << ", " << y;
+            any = any || c == red;
+            EXPECT_EQ(c, GetImageColor(spaced, x / 2, y / 2)) << x << ", " << y;
+        }
+    EXPECT_TRUE(any);
+    EXPECT_EQ(ImageText(nullptr, 10, RED).data, nullptr);
+    UnloadImage(spaced);
+    UnloadImage(small);
+    UnloadImage(big);
+    UnloadImage(tiny);
+
+    // Drawn into an image: the text image, blended at the position.
+    Image canvas = GenImageColor(40, 16, BLACK);
+    ImageDrawText(&canvas, "Hi", 3, 2, 10, RED);
+    Image text = ImageTextEx(font, "Hi", 10, 1, RED);
+    for (int y = 0; y < canvas.height; y++)
+        for (int x = 0; x < canvas.width; x++) {
+            const Color t = GetImageColor(text, x - 3, y - 2);
+            const Color want = t.a ? ColorAlphaBlend(BLACK, t, WHITE) : BLACK;
+            EXPECT_EQ(GetImageColor(canvas, x, y), want) << x << ", " << y;
+        }
+    UnloadImage(text);
+    UnloadImage(canvas);
 }
