@@ -6,6 +6,9 @@
 //   slider             drag it; its value is shown as text
 //   text inputs        a single-line and a multi-line one: click one, then type
 //   animated image     a GIF played on the scene's ticks
+//   editing boxes      a one-line and a multi-line box that edit like a desktop text box
+//   labelled toggle    switches the editing boxes between the light and the dark theme
+//   keyboard focus     Tab and Shift+Tab move among the buttons and the editing boxes
 //
 // It is built like the demo: a program subclass with one scene, driven by main's loop. The
 // program owns its themes and nodes, so they outlive the scene that points to them.
@@ -14,6 +17,7 @@
 #include <vellix/program.hpp>
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/themes.hpp>
 #include <murmel/term.hpp>
 
 #include <raylib.h>
@@ -26,12 +30,15 @@ namespace twod = vellix::nodes::twod;
 
 namespace {
 
-constexpr int WIDTH = 560;
+constexpr int WIDTH = 880;
 constexpr int HEIGHT = 460;
 
 // The right-hand column: the animated image and its caption.
 constexpr float ANIMX = 380;
 constexpr float ANIMY = 64;
+
+// The third column: the editing boxes, in the ready-made themes.
+constexpr float EDITX = 560;
 
 constexpr Color PAPER{236, 238, 242, 255};
 constexpr Color INK{34, 38, 46, 255};
@@ -93,6 +100,7 @@ public:
     vellix::theme captions = captiontheme();
     vellix::theme buttons = buttontheme();
     int count = 0;
+    int submitted = 0;
 
     // Declared after the themes, which the button constructors read.
     twod::colored background{PAPER, 0, 0, WIDTH, HEIGHT};
@@ -124,6 +132,14 @@ public:
     twod::text animcaption{nullptr, &captions, ANIMX, ANIMY, 0, 0, 20, "animated GIF"};
     std::optional<twod::animated> spinner;   // built in boot: its texture needs the window
 
+    // The editing boxes and the labelled toggle take a ready-made theme, whose font needs the
+    // window too: they are built in boot.
+    twod::text editcaption{nullptr, &captions, EDITX, ANIMY, 0, 0, 20, "editing boxes (Tab: next)"};
+    std::optional<twod::lineedit> lineedit;
+    std::optional<twod::textedit> textedit;
+    std::optional<twod::labeledtoggle> darkmode;
+    std::optional<twod::focus> keyboard;     // last in the list: Tab, Enter and Space, the ring
+
     const char *CONF() override { return "gallery.tdf"; }
 
     void boot() override
@@ -139,6 +155,14 @@ public:
                         tickrate / 10);
 
         buttons.font = GetFontDefault();
+
+        vellix::theme *light = vellix::light();
+        lineedit.emplace(nullptr, light, EDITX, ANIMY + 32, 300, 30, 20);
+        lineedit->placeholder = "one line: Enter submits";
+        lineedit->onsubmit = [this] { submitted++; };
+        textedit.emplace(nullptr, light, EDITX, ANIMY + 80, 300, 150, 20, "many lines:\nselect, copy, paste, undo");
+        darkmode.emplace("dark theme", nullptr, light, EDITX, ANIMY + 246, 160, 36, [this] { flipdark(); }, 20);
+        keyboard.emplace(light, &s);
         field.c = BLANK;
         field.txc = INK;
 
@@ -152,6 +176,8 @@ public:
             &linecaption, &linebox, &line,
             &fieldcaption, &fieldbox, &field,
             &animcaption, &*spinner,
+            &editcaption, &*lineedit, &*textedit, &*darkmode,
+            &*keyboard,
         };
         s.boot();
     }
@@ -170,6 +196,9 @@ public:
         std::printf("count: %d\n", count);
         std::printf("single line: \"%s\"\n", line.content.c_str());
         std::printf("multi-line: \"%s\"\n", escaped(field.content).c_str());
+        std::printf("line edit: \"%s\" (submitted %d)\n", lineedit->value().c_str(), submitted);
+        std::printf("text edit: \"%s\"\n", escaped(textedit->value()).c_str());
+        std::printf("dark theme: %s\n", darkmode->boolean ? "on" : "off");
     }
 
 private:
@@ -180,6 +209,15 @@ private:
         char line[32];
         std::snprintf(line, sizeof line, "clicked %d %s", n, n == 1 ? "time" : "times");
         clicks.content.assign(line);
+    }
+
+    // The toggle never flips itself: its callback does, and moves the boxes to the other theme.
+    void flipdark()
+    {
+        darkmode->boolean = !darkmode->boolean;
+        vellix::theme *t = darkmode->boolean ? vellix::dark() : vellix::light();
+        lineedit->theme = t;
+        textedit->theme = t;
     }
 
     void flip()

@@ -32,6 +32,26 @@ key() {
     xdotool keyup "$1"
     sleep 0.1
 }
+# A key struck with modifiers held: chord ctrl shift Left.
+chord() {
+    local k=${*: -1} m
+    local mods=("${@:1:$#-1}")
+    for m in "${mods[@]}"; do xdotool keydown "$m"; done
+    sleep 0.05
+    key "$k"
+    for m in "${mods[@]}"; do xdotool keyup "$m"; done
+    sleep 0.1
+}
+drag() {
+    xdotool mousemove --window "$win" "$1" "$2" mousedown 1
+    sleep 0.1
+    xdotool mousemove --window "$win" $(( ($1 + $3) / 2 )) "$4"
+    sleep 0.1
+    xdotool mousemove --window "$win" "$3" "$4"
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
 shot() { xvfb_screenshot "$out/$1.png" "$win" || fail "no screenshot $1"; }
 # Pixels that differ between two screenshots inside the rectangle W H X Y.
 differ() {
@@ -52,7 +72,7 @@ if ! win=$(xvfb_findwindow '^vellix gallery$' 20); then
     exit 1
 fi
 size=$(xvfb_windowsize "$win")
-[[ $size == "560 460" ]] || fail "window is $size, not 560 460"
+[[ $size == "880 460" ]] || fail "window is $size, not 880 460"
 xdotool windowfocus --sync "$win"
 sleep 0.5
 
@@ -87,7 +107,30 @@ xdotool type --delay 40 'two lines,'
 key Return
 xdotool type --delay 40 'one field'
 sleep 0.3
+
+# The editing boxes of the third column: the one-line box at (560, 96), 300 by 30, the
+# multi-line one at (560, 144), 300 by 150, whose first line is "many lines:". Type, select with
+# Shift, copy, paste into the other box, select a line with the mouse, cut it, paste it back,
+# undo and redo the paste, submit.
+click 700 111
+xdotool type --delay 40 'copy this word'
+chord ctrl shift Left                               # selects "word"
+chord ctrl c
+click 700 280                                       # below the text: the end of its last line
+key Return
+chord ctrl v
+drag 562 158 855 158                                # the whole first line
+chord ctrl x
+click 855 111                                       # the end of the one-line box
+xdotool type --delay 40 ' '
+chord ctrl v
+chord ctrl z
+chord ctrl y
+key Return
+sleep 0.3
 if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
+    click 640 328                                   # the labelled toggle: the boxes turn dark
+    click 700 200                                   # the multi-line box's focus, for the picture
     xdotool mousemove --window "$win" 520 440       # the pointer out of the way
     sleep 0.3
     xvfb_screenshot "$GALLERY_SCREENSHOT" "$win" || fail "could not write $GALLERY_SCREENSHOT"
@@ -99,10 +142,12 @@ rc=$?
 [[ $rc == 0 ]] || { fail "exit status $rc"; cat "$out/run.err"; }
 xvfb_stop
 
-expect() { grep -qxF -- "$1" "$out/run.out" || fail "the gallery did not print: $1 (it printed: $(grep -E '^(count|single line|multi-line):' "$out/run.out" | tr '\n' '|'))"; }
+expect() { grep -qxF -- "$1" "$out/run.out" || fail "the gallery did not print: $1 (it printed: $(grep -E '^(count|single line|multi-line|line edit|text edit):' "$out/run.out" | tr '\n' '|'))"; }
 expect 'count: 2'
 expect 'single line: "Hello vellix, {typed} at 40 ms a key!"'
 expect 'multi-line: "two lines,\none field"'
+expect 'line edit: "copy this word many lines:" (submitted 1)'
+expect 'text edit: "\nselect, copy, paste, undo\nword"'
 
 [[ $failed == 0 ]] && echo "gallery: all checks passed"
 exit "$failed"

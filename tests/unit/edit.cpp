@@ -183,6 +183,8 @@ TEST_F(boxes, aclickplacesthecaretatthecharacter)
     click({p.x + 1, p.y + 5});
     EXPECT_EQ(area->edit.caret(), 9u);
     EXPECT_FALSE(line->focused);            // the click in the other box took the focus
+    click({area->pos.x + 20, area->pos.y + area->size.y - 5});
+    EXPECT_EQ(area->edit.caret(), area->value().size());   // below the last line: the end
 }
 
 // The caret stands where DrawTextEx put the next letter: after k letters, the measured width of

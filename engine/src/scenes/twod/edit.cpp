@@ -94,11 +94,12 @@ std::size_t editbox::hit(Vector2 p) const
     const Rectangle in = inner();
     std::size_t start = 0;
     if (edit.multiline) {
+        // Below the last line is the end of the text, as in a browser's text area.
         const float row = std::floor((p.y - in.y + scroll.y) / lineheight());
         const long want = std::isfinite(row) ? static_cast<long>(std::clamp(row, 0.0f, 1e9f)) : 0;
         for (long l = 0; l < want; l++) {
             const std::size_t nl = t.find('\n', start);
-            if (nl == std::string::npos) break;
+            if (nl == std::string::npos) return t.size();
             start = nl + 1;
         }
     }
