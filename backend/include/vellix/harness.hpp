@@ -114,8 +114,9 @@ long framecount();                          // EndDrawing calls since InitWindow
 // fraction, other floats in their shortest form, strings quoted with \n escaped, a texture as
 // "texture <id>". Functions recorded: drawing (ClearBackground, BeginDrawing, EndDrawing, shapes,
 // textures, text), input (keyboard, mouse, touch, gamepad, cursor and gesture functions, and
-// the automation event functions), OpenURL, image and texture loading, and the colour helpers;
-// window, timing, monitor, file and random functions are not recorded.
+// the automation event functions), OpenURL, image loading and generation, texture loading, and
+// the colour and pixel helpers; window, timing, monitor, file and random functions and the image
+// manipulation and image drawing functions are not recorded.
 struct call {
     std::string name;                       // raylib function name, e.g. "DrawRectangle"
     std::vector<double> nums;               // numeric arguments, flattened
