@@ -29,6 +29,27 @@
 #ifndef PI
     #define PI 3.14159265358979323846f
 #endif
+#ifndef DEG2RAD
+    #define DEG2RAD (PI/180.0f)     // degrees to radians
+#endif
+#ifndef RAD2DEG
+    #define RAD2DEG (180.0f/PI)     // radians to degrees
+#endif
+
+// The allocator that raylib's samples use for memory they free themselves; a program may define
+// its own before including this header. (Memory that the backend hands out is C's malloc's.)
+#ifndef RL_MALLOC
+    #define RL_MALLOC(sz)       malloc(sz)
+#endif
+#ifndef RL_CALLOC
+    #define RL_CALLOC(n, sz)    calloc(n, sz)
+#endif
+#ifndef RL_REALLOC
+    #define RL_REALLOC(ptr, sz) realloc(ptr, sz)
+#endif
+#ifndef RL_FREE
+    #define RL_FREE(ptr)        free(ptr)
+#endif
 
 // Compound literals: C99 needs the (type) prefix, C++ takes a braced initializer
 #if defined(__cplusplus)
