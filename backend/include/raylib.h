@@ -1137,6 +1137,7 @@ RLAPI bool IsFontValid(Font font);                                 // has a size
 RLAPI GlyphInfo *LoadFontData(const unsigned char *fileData, int dataSize, int fontSize, int *codepoints, int codepointCount, int type); // glyphs of a TTF/OTF with GRAYSCALE images (FONT_DEFAULT, FONT_BITMAP, FONT_SDF)
 RLAPI Image GenImageFontAtlas(const GlyphInfo *glyphs, Rectangle **glyphRecs, int glyphCount, int fontSize, int padding, int packMethod); // GRAY_ALPHA atlas of glyph images and their rectangles (free with MemFree or free)
 RLAPI void UnloadFontData(GlyphInfo *glyphs, int glyphCount);      // frees what LoadFontData gave
+RLAPI bool ExportFontAsCode(Font font, const char *fileName);     // a C header with the font's atlas (uncompressed) and tables
 RLAPI void UnloadFont(Font font);                                  // frees a loaded font (never the default font)
 
 //------------------------------------------------------------------------------------

@@ -937,6 +937,76 @@ Image packatlas(const GlyphInfo *glyphs, Rectangle **glyphrecs, int count, int f
     *glyphrecs = recs;
     return Image{pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA};
 }
+
+// The atlas of a font as GRAY_ALPHA pixels, put together from its glyph images at their
+// rectangles (what lies between glyphs is blank). Empty when the font has no tables.
+std::vector<unsigned char> atlaspixels(const Font &font)
+{
+    const int w = font.texture.width, h = font.texture.height;
+    if (!font.glyphs || !font.recs || font.glyphCount <= 0 || w <= 0 || h <= 0 || double(w) * h > double(MAXATLAS))
+        return {};
+    std::vector<unsigned char> px(size_t(w) * size_t(h) * 2, 0);
+    for (size_t p = 0; p < px.size(); p += 2) px[p] = 255;
+    for (int i = 0; i < font.glyphCount; i++) {
+        const Image &im = font.glyphs[i].image;
+        const Rectangle &r = font.recs[i];
+        if (!im.data || im.width <= 0 || im.height <= 0) continue;
+        auto *d = static_cast<const unsigned char *>(im.data);
+        for (int v = 0; v < im.height; v++)
+            for (int u = 0; u < im.width; u++) {
+                const int x = int(r.x) + u, y = int(r.y) + v;
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                const size_t q = size_t(v) * size_t(im.width) + size_t(u), at = 2 * (size_t(y) * size_t(w) + size_t(x));
+                if (im.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
+                    // Grey as luminance, as an RGBA image converted to grey and alpha.
+                    px[at] = (unsigned char)((d[4 * q] * 299 + d[4 * q + 1] * 587 + d[4 * q + 2] * 114) / 1000);
+                    px[at + 1] = d[4 * q + 3];
+                } else if (im.format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA) {
+                    px[at] = d[2 * q];
+                    px[at + 1] = d[2 * q + 1];
+                } else px[at + 1] = coverageat(im, q);
+            }
+    }
+    return px;
+}
+
+// A C header that rebuilds font without its file: the atlas pixels, the rectangles and glyph
+// metrics as arrays, and a LoadFont_<Name> function, Name being the file's name in Pascal case.
+std::string fontascode(const Font &font, const std::vector<unsigned char> &px, const std::string &name)
+{
+    std::string out;
+    auto add = [&](const char *fmt, auto... args) {
+        char line[256];
+        std::snprintf(line, sizeof line, fmt, args...);
+        out += line;
+    };
+    const int w = font.texture.width, h = font.texture.height, n = font.glyphCount;
+    add("// Font %s as code: its atlas pixels, glyph rectangles and metrics, and LoadFont_%s().\n", name.c_str(),
+        name.c_str());
+    add("// The font's tables are these arrays: never pass the font to UnloadFont, unload its texture only.\n\n");
+    add("// Atlas pixels, %i by %i, 2 bytes each: grey and alpha\n", w, h);
+    add("static unsigned char fontImageData_%s[%zu] = {", name.c_str(), px.size());
+    for (size_t i = 0; i < px.size(); i++) add(i % 20 == 0 ? "\n    0x%02x," : " 0x%02x,", px[i]);
+    out += "\n};\n\n// Glyph rectangles in the atlas\n";
+    add("static Rectangle fontRecs_%s[%i] = {\n", name.c_str(), n);
+    for (int i = 0; i < n; i++)
+        add("    { %.0f, %.0f, %.0f, %.0f },\n", double(font.recs[i].x), double(font.recs[i].y), double(font.recs[i].width),
+            double(font.recs[i].height));
+    out += "};\n\n// Glyphs: code point, offsets, advance (their images are not kept)\n";
+    add("static GlyphInfo fontGlyphs_%s[%i] = {\n", name.c_str(), n);
+    for (int i = 0; i < n; i++)
+        add("    { %i, %i, %i, %i, { 0 } },\n", font.glyphs[i].value, font.glyphs[i].offsetX, font.glyphs[i].offsetY,
+            font.glyphs[i].advanceX);
+    out += "};\n\n";
+    add("static Font LoadFont_%s(void)\n{\n    Font font = { 0 };\n", name.c_str());
+    add("    font.baseSize = %i;\n    font.glyphCount = %i;\n    font.glyphPadding = %i;\n", font.baseSize, n,
+        font.glyphPadding);
+    add("    Image atlas = { fontImageData_%s, %i, %i, 1, %i };\n", name.c_str(), w, h,
+        int(PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA));
+    add("    font.texture = LoadTextureFromImage(atlas);\n");
+    add("    font.recs = fontRecs_%s;\n    font.glyphs = fontGlyphs_%s;\n    return font;\n}\n", name.c_str(), name.c_str());
+    return out;
+}
 } // namespace
 
 namespace vxb {
@@ -1067,6 +1137,22 @@ void UnloadFontData(GlyphInfo *glyphs, int glyphCount)
     // Never the default font's own table, which outlives every window.
     if (glyphs == defglyphs) return;
     freefont(glyphs, glyphCount, nullptr);
+}
+
+bool ExportFontAsCode(Font font, const char *fileName)
+{
+    if (vxb::recording()) vxb::record("ExportFontAsCode", {font.texture.id, fileName});
+    const std::vector<unsigned char> px = atlaspixels(font);
+    bool ok = !px.empty() && fileName && *fileName;
+    if (ok) {
+        vxb::quiet q;
+        const std::string name = TextToPascal(GetFileNameWithoutExt(fileName));
+        std::string code = fontascode(font, px, name.empty() ? "Font" : name);
+        ok = SaveFileText(fileName, code.data());
+    }
+    if (ok) TraceLog(LOG_INFO, "FILEIO: [%s] Font as code exported successfully", fileName);
+    else TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to export font as code", str(fileName));
+    return ok;
 }
 
 bool IsFontValid(Font font)

@@ -3,7 +3,9 @@
 // cut from an image.
 #include "vxtest.hpp"
 
+#include <cctype>
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -229,4 +231,59 @@ TEST_F(headless, asecondfontiscutfromanimageofglyphsonakeycolour)
     UnloadImage(plain);
     UnloadImage(edge);
     UnloadImage(sheet);
+}
+
+TEST_F(headless, afontexportedascoderebuildsthesamefont)
+{
+    // In a directory of its own: the file's name, in Pascal case, names what it defines.
+    const std::string dir = tmppath("export");
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/my_pixel_font.h";
+    ASSERT_TRUE(ExportFontAsCode(GetFontDefault(), path.c_str()));
+    char *code = LoadFileText(path.c_str());
+    ASSERT_NE(code, nullptr);
+    const std::string text = code;
+    UnloadFileText(code);
+    for (const char *name : {"static unsigned char fontImageData_MyPixelFont[32768]", "static Rectangle fontRecs_MyPixelFont[224]",
+                             "static GlyphInfo fontGlyphs_MyPixelFont[224]", "static Font LoadFont_MyPixelFont(void)",
+                             "font.baseSize = 10;", "font.glyphPadding = 0;", "{ 1, 1, 3, 10 },", "{ 32, 0, 0, 0, { 0 } },"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+
+    // Read the arrays back into a font: it draws and measures as the default font.
+    auto numbers = [&](const std::string &from) {
+        std::vector<long> out;
+        size_t at = text.find(from), end = text.find("};", at);
+        for (at = text.find('{', at) + 1; at < end;) {
+            const char c = text[at];
+            if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
+                size_t used = 0;
+                out.push_back(std::stol(text.substr(at, 24), &used, 0));
+                at += used;
+            } else at++;
+        }
+        return out;
+    };
+    const std::vector<long> px = numbers("fontImageData_"), recs = numbers("fontRecs_"), glyphs = numbers("fontGlyphs_");
+    ASSERT_EQ(px.size(), 32768u);
+    ASSERT_EQ(recs.size(), 224u * 4);
+    ASSERT_EQ(glyphs.size(), 224u * 5);   // the image's { 0 } reads as one number
+    std::vector<unsigned char> bytes(px.begin(), px.end());
+    std::vector<Rectangle> r(224);
+    std::vector<GlyphInfo> g(224);
+    for (size_t i = 0; i < 224; i++) {
+        r[i] = Rectangle{float(recs[4 * i]), float(recs[4 * i + 1]), float(recs[4 * i + 2]), float(recs[4 * i + 3])};
+        g[i] = GlyphInfo{int(glyphs[5 * i]), int(glyphs[5 * i + 1]), int(glyphs[5 * i + 2]), int(glyphs[5 * i + 3]), Image{}};
+    }
+    Font rebuilt{10, 224, 0, LoadTextureFromImage(Image{bytes.data(), 128, 128, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA}),
+                 r.data(), g.data()};
+    ASSERT_NE(rebuilt.texture.id, 0u);
+    const char *sample = "Export me: {}[]()!? \xc3\xa9\xc3\x9f";
+    EXPECT_EQ(MeasureTextEx(rebuilt, sample, 20, 2).x, MeasureTextEx(GetFontDefault(), sample, 20, 2).x);
+    frame mine([&] { DrawTextEx(rebuilt, sample, Vector2{10, 10}, 20, 2, WHITE); });
+    frame def([&] { DrawTextEx(GetFontDefault(), sample, Vector2{10, 10}, 20, 2, WHITE); });
+    EXPECT_TRUE(mine.px == def.px);
+    UnloadTexture(rebuilt.texture);
+
+    EXPECT_FALSE(ExportFontAsCode(Font{}, tmppath("empty.h").c_str()));
+    EXPECT_FALSE(ExportFontAsCode(GetFontDefault(), nullptr));
 }
