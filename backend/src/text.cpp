@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -970,41 +971,47 @@ std::vector<unsigned char> atlaspixels(const Font &font)
     return px;
 }
 
+// Appends printf-style text (a line of at most 255 bytes) to out.
+__attribute__((format(printf, 2, 3))) void appendf(std::string &out, const char *fmt, ...)
+{
+    char line[256];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(line, sizeof line, fmt, args);
+    va_end(args);
+    out += line;
+}
+
 // A C header that rebuilds font without its file: the atlas pixels, the rectangles and glyph
 // metrics as arrays, and a LoadFont_<Name> function, Name being the file's name in Pascal case.
 std::string fontascode(const Font &font, const std::vector<unsigned char> &px, const std::string &name)
 {
     std::string out;
-    auto add = [&](const char *fmt, auto... args) {
-        char line[256];
-        std::snprintf(line, sizeof line, fmt, args...);
-        out += line;
-    };
     const int w = font.texture.width, h = font.texture.height, n = font.glyphCount;
-    add("// Font %s as code: its atlas pixels, glyph rectangles and metrics, and LoadFont_%s().\n", name.c_str(),
+    appendf(out, "// Font %s as code: its atlas pixels, glyph rectangles and metrics, and LoadFont_%s().\n", name.c_str(),
         name.c_str());
-    add("// The font's tables are these arrays: never pass the font to UnloadFont, unload its texture only.\n\n");
-    add("// Atlas pixels, %i by %i, 2 bytes each: grey and alpha\n", w, h);
-    add("static unsigned char fontImageData_%s[%zu] = {", name.c_str(), px.size());
-    for (size_t i = 0; i < px.size(); i++) add(i % 20 == 0 ? "\n    0x%02x," : " 0x%02x,", px[i]);
+    appendf(out, "// The font's tables are these arrays: never pass the font to UnloadFont, unload its texture only.\n\n");
+    appendf(out, "// Atlas pixels, %i by %i, 2 bytes each: grey and alpha\n", w, h);
+    appendf(out, "static unsigned char fontImageData_%s[%zu] = {", name.c_str(), px.size());
+    for (size_t i = 0; i < px.size(); i++) appendf(out, i % 20 == 0 ? "\n    0x%02x," : " 0x%02x,", px[i]);
     out += "\n};\n\n// Glyph rectangles in the atlas\n";
-    add("static Rectangle fontRecs_%s[%i] = {\n", name.c_str(), n);
+    appendf(out, "static Rectangle fontRecs_%s[%i] = {\n", name.c_str(), n);
     for (int i = 0; i < n; i++)
-        add("    { %.0f, %.0f, %.0f, %.0f },\n", double(font.recs[i].x), double(font.recs[i].y), double(font.recs[i].width),
+        appendf(out, "    { %.0f, %.0f, %.0f, %.0f },\n", double(font.recs[i].x), double(font.recs[i].y), double(font.recs[i].width),
             double(font.recs[i].height));
     out += "};\n\n// Glyphs: code point, offsets, advance (their images are not kept)\n";
-    add("static GlyphInfo fontGlyphs_%s[%i] = {\n", name.c_str(), n);
+    appendf(out, "static GlyphInfo fontGlyphs_%s[%i] = {\n", name.c_str(), n);
     for (int i = 0; i < n; i++)
-        add("    { %i, %i, %i, %i, { 0 } },\n", font.glyphs[i].value, font.glyphs[i].offsetX, font.glyphs[i].offsetY,
+        appendf(out, "    { %i, %i, %i, %i, { 0 } },\n", font.glyphs[i].value, font.glyphs[i].offsetX, font.glyphs[i].offsetY,
             font.glyphs[i].advanceX);
     out += "};\n\n";
-    add("static Font LoadFont_%s(void)\n{\n    Font font = { 0 };\n", name.c_str());
-    add("    font.baseSize = %i;\n    font.glyphCount = %i;\n    font.glyphPadding = %i;\n", font.baseSize, n,
+    appendf(out, "static Font LoadFont_%s(void)\n{\n    Font font = { 0 };\n", name.c_str());
+    appendf(out, "    font.baseSize = %i;\n    font.glyphCount = %i;\n    font.glyphPadding = %i;\n", font.baseSize, n,
         font.glyphPadding);
-    add("    Image atlas = { fontImageData_%s, %i, %i, 1, %i };\n", name.c_str(), w, h,
+    appendf(out, "    Image atlas = { fontImageData_%s, %i, %i, 1, %i };\n", name.c_str(), w, h,
         int(PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA));
-    add("    font.texture = LoadTextureFromImage(atlas);\n");
-    add("    font.recs = fontRecs_%s;\n    font.glyphs = fontGlyphs_%s;\n    return font;\n}\n", name.c_str(), name.c_str());
+    appendf(out, "    font.texture = LoadTextureFromImage(atlas);\n");
+    appendf(out, "    font.recs = fontRecs_%s;\n    font.glyphs = fontGlyphs_%s;\n    return font;\n}\n", name.c_str(), name.c_str());
     return out;
 }
 } // namespace
