@@ -8,8 +8,17 @@ int main()
 {
     SetTraceLogLevel(LOG_WARNING);
     InitWindow(200, 150, "input probe");
+    std::printf("monitors %d, %d x %d, scale %g\n", GetMonitorCount(), GetMonitorWidth(GetCurrentMonitor()),
+                GetMonitorHeight(GetCurrentMonitor()), static_cast<double>(GetWindowScaleDPI().x));
     int lastx = -1, lasty = -1;
     while (!WindowShouldClose()) {
+        if (IsWindowResized()) std::printf("resized %d %d\n", GetScreenWidth(), GetScreenHeight());
+        if (IsKeyPressed(KEY_R)) SetWindowSize(300, 200);
+        if (IsKeyPressed(KEY_C)) {
+            SetClipboardText("probe clip");
+            const char *clip = GetClipboardText();
+            std::printf("clipboard %s\n", clip ? clip : "(none)");
+        }
         const int x = GetMouseX(), y = GetMouseY();
         if (x != lastx || y != lasty) std::printf("move %d %d\n", x, y);
         lastx = x;
