@@ -1092,7 +1092,7 @@ RLAPI void UpdateTextureRec(Texture2D texture, Rectangle rec, const void *pixels
 //------------------------------------------------------------------------------------
 RLAPI void GenTextureMipmaps(Texture2D *texture);                      // Count the mipmap levels raylib would make (SDL scales without them)
 RLAPI void SetTextureFilter(Texture2D texture, int filter);            // Point or (every other TextureFilter) linear scaling
-RLAPI void SetTextureWrap(Texture2D texture, int wrap);                // Accepted; SDL always clamps to the edge
+RLAPI void SetTextureWrap(Texture2D texture, int wrap);                // How a source rectangle beyond the texture continues it (mirror-clamp as clamp)
 
 //------------------------------------------------------------------------------------
 // Texture drawing functions

@@ -25,6 +25,7 @@ struct entry {
     int kind = -1;                       // what tex is drawn with, -1 until its first draw
     SDL_Texture *copies[KINDS] = {};     // for the other kinds, made on first use
     bool target = false;                 // a render texture: no copies, held upside down as raylib's
+    int wrap = TEXTURE_WRAP_REPEAT;      // how a source beyond the texture continues, raylib's default
 };
 std::unordered_map<unsigned int, entry> table;
 unsigned int nextid = 1;           // never reset: an id of a closed window stays unknown
@@ -112,24 +113,11 @@ void blendwith(SDL_Texture *tex)
 
 float snap(float v) { return std::ceil(v - 0.5f); }   // the first pixel whose centre is at or past v
 
-// src in texture pixels (a negative width or height mirrors that axis), dst in the caller's
-// coordinates (its sign is dropped, as raylib drops it), rotated by rotation degrees around
-// origin (relative to dst's corner), then mapped by the camera of BeginMode2D.
-void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
+// A source inside the texture (src), drawn into dst, flipped by flip; see draw. A piece of a
+// larger copy ends where its pixel centres end, so that it meets the next piece without a gap.
+void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint, int flip,
+               bool piece = false)
 {
-    if (!vxb::rasterising()) return;
-    entry *e = find(id);
-    if (!e) return;
-    int flip = SDL_FLIP_NONE;
-    if (src.width < 0) { flip |= SDL_FLIP_HORIZONTAL; src.width = -src.width; }
-    if (src.height < 0) { flip |= SDL_FLIP_VERTICAL; src.height = -src.height; }
-    dst.width = std::fabs(dst.width);
-    dst.height = std::fabs(dst.height);
-    if (!(src.width > 0) || !(src.height > 0) || !(dst.width > 0) || !(dst.height > 0)) return;
-    if (!sane(src.x) || !sane(src.y) || !sane(src.width) || !sane(src.height) || !sane(dst.x) ||
-        !sane(dst.y) || !sane(dst.width) || !sane(dst.height) || !sane(origin.x) || !sane(origin.y) ||
-        !std::isfinite(rotation))
-        return;
     // raylib's render textures are upside down (OpenGL's rows run bottom up): the rows of the
     // source are taken from the other end, and mirrored.
     if (e->target) {
@@ -145,14 +133,15 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
     SDL_Renderer *r = vxb::renderer();
     int fw, fh;
     vxb::targetsize(&fw, &fh);
-    if (rotation == 0 && vxb::viewupright() && flip == SDL_FLIP_NONE) {
+    if (rotation == 0 && vxb::viewupright()) {
         const Vector2 corner = view.apply(Vector2{dst.x - origin.x, dst.y - origin.y});
         SDL_FRect d{corner.x, corner.y, dst.width * scale, dst.height * scale};
         if (!sane(d.x) || !sane(d.y) || !sane(d.w) || !sane(d.h)) return;
         if (d.x >= fw || d.y >= fh || d.x + d.w <= 0 || d.y + d.h <= 0) return;   // wholly outside
         const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= fw && d.y + d.h <= fh;
         if (s.w != static_cast<int>(d.w) || s.h != static_cast<int>(d.h)) {
-            if (!inside && double(d.w) * d.h > std::max(double(fw) * fh, double(1 << 20))) {
+            // Cut by texels counted from the left and top: a mirrored copy is drawn whole.
+            if (!inside && flip == SDL_FLIP_NONE && double(d.w) * d.h > std::max(double(fw) * fh, double(1 << 20))) {
                 cuttoframe(s.x, s.w, d.x, d.w, fw);
                 cuttoframe(s.y, s.h, d.y, d.h, fh);
                 if (double(d.w) * d.h > MAXSCALEDAREA) return;   // texels of a thousand pixels and more
@@ -163,13 +152,20 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
         // a copy scaled beforehand to that extent lands on the very pixels of a scaled one.
         SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(snap(d.y)), static_cast<int>(d.w),
                     static_cast<int>(d.h)};
+        if (piece) {
+            di.w = static_cast<int>(snap(d.x + d.w)) - di.x;
+            di.h = static_cast<int>(snap(d.y + d.h)) - di.y;
+        }
         if (di.w <= 0 || di.h <= 0) return;
         if ((s.w != di.w || s.h != di.h) && (di.w > SDLMAXSIDE || di.h > SDLMAXSIDE)) return;   // SDL would allocate, then draw nothing
+        // SDL mirrors into a surface of the whole destination first.
+        if (flip != SDL_FLIP_NONE && double(di.w) * di.h > MAXSCALEDAREA) return;
         SDL_Texture *tex = texturefor(*e, tint);
         SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(tex, tint.a);
         blendwith(tex);
-        SDL_RenderCopy(r, tex, &s, &di);
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r, tex, &s, &di);
+        else SDL_RenderCopyEx(r, tex, &s, &di, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const Vector2 pivot = view.apply(Vector2{dst.x, dst.y});
@@ -183,6 +179,84 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
     blendwith(tex);
     SDL_FPoint centre{origin.x * scale, origin.y * scale};
     SDL_RenderCopyExF(r, tex, &s, &d, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// One stretch of a source axis that lies within the texture: texels [t0, t1), drawn over the
+// fraction [f0, f1) of the destination, mirrored or not.
+struct span {
+    float t0, t1, f0, f1;
+    bool mirror;
+};
+constexpr int MAXSPANS = 256;   // per axis; a source of more repeats than this draws nothing
+
+// Cuts the source range [a, a + len) of an axis of size texels into spans, as the wrap mode
+// continues the texture beyond its edges: repeated, repeated mirrored every other time, or its
+// edge texel stretched (clamp; mirror-clamp is taken as clamp). Returns the count, 0 if too many.
+int spans(float a, float len, int size, int wrap, span *out)
+{
+    int n = 0;
+    const double end = double(a) + len, sz = size;
+    auto add = [&](double from, double to, double t0, double t1, bool mirror) {
+        if (to <= from) return true;
+        if (n == MAXSPANS) return false;
+        out[n++] = span{float(t0), float(t1), float((from - a) / len), float((to - a) / len), mirror};
+        return true;
+    };
+    if (wrap == TEXTURE_WRAP_CLAMP || wrap == TEXTURE_WRAP_MIRROR_CLAMP) {
+        const double lo = std::clamp(double(a), 0.0, sz), hi = std::clamp(end, 0.0, sz);
+        if (!add(a, std::min(end, 0.0), 0, 1, false) || !add(lo, hi, lo, hi, false) ||
+            !add(std::max(double(a), sz), end, sz - 1, sz, false))
+            return 0;
+        return n;
+    }
+    for (double x = a; x < end;) {
+        const double k = std::floor(x / sz);
+        const double next = std::min((k + 1) * sz, end);
+        const double t0 = x - k * sz, t1 = next - k * sz;
+        const bool odd = std::fmod(std::fabs(k), 2.0) == 1.0;
+        const bool mirror = wrap == TEXTURE_WRAP_MIRROR_REPEAT && odd;
+        if (!(mirror ? add(x, next, sz - t1, sz - t0, true) : add(x, next, t0, t1, false))) return 0;
+        x = next;
+    }
+    return n;
+}
+
+// src in texture pixels (a negative width or height mirrors that axis; beyond the texture it
+// continues as the texture's wrap mode says), dst in the caller's coordinates (its sign is
+// dropped, as raylib drops it), rotated by rotation degrees around origin (relative to dst's
+// corner), then mapped by the camera of BeginMode2D.
+void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
+{
+    if (!vxb::rasterising()) return;
+    entry *e = find(id);
+    if (!e) return;
+    int flip = SDL_FLIP_NONE;
+    if (src.width < 0) { flip |= SDL_FLIP_HORIZONTAL; src.width = -src.width; }
+    if (src.height < 0) { flip |= SDL_FLIP_VERTICAL; src.height = -src.height; }
+    dst.width = std::fabs(dst.width);
+    dst.height = std::fabs(dst.height);
+    if (!(src.width > 0) || !(src.height > 0) || !(dst.width > 0) || !(dst.height > 0)) return;
+    if (!sane(src.x) || !sane(src.y) || !sane(src.width) || !sane(src.height) || !sane(dst.x) ||
+        !sane(dst.y) || !sane(dst.width) || !sane(dst.height) || !sane(origin.x) || !sane(origin.y) ||
+        !std::isfinite(rotation))
+        return;
+    if (std::lround(src.x) >= 0 && std::lround(src.y) >= 0 && std::lround(src.x + src.width) <= e->w &&
+        std::lround(src.y + src.height) <= e->h)
+        return drawpiece(e, src, dst, origin, rotation, tint, flip);
+    span xs[MAXSPANS], ys[MAXSPANS];
+    const int nx = spans(src.x, src.width, e->w, e->wrap, xs), ny = spans(src.y, src.height, e->h, e->wrap, ys);
+    // Each piece is a copy of its own, turned around the same point as the whole.
+    for (int j = 0; j < ny; j++)
+        for (int i = 0; i < nx; i++) {
+            const span &sx = xs[i], &sy = ys[j];
+            const float fx = flip & SDL_FLIP_HORIZONTAL ? 1 - sx.f1 : sx.f0;
+            const float fy = flip & SDL_FLIP_VERTICAL ? 1 - sy.f1 : sy.f0;
+            const Rectangle ps{sx.t0, sy.t0, sx.t1 - sx.t0, sy.t1 - sy.t0};
+            const Rectangle pd{dst.x, dst.y, (sx.f1 - sx.f0) * dst.width, (sy.f1 - sy.f0) * dst.height};
+            const int pf = flip ^ (sx.mirror ? SDL_FLIP_HORIZONTAL : 0) ^ (sy.mirror ? SDL_FLIP_VERTICAL : 0);
+            drawpiece(e, ps, pd, Vector2{origin.x - fx * dst.width, origin.y - fy * dst.height}, rotation, tint, pf,
+                      true);
+        }
 }
 
 // Pixels of an image as RGBA8: the image's own data, or a converted copy held in scratch.
@@ -473,7 +547,8 @@ void SetTextureFilter(Texture2D texture, int filter)
 void SetTextureWrap(Texture2D texture, int wrap)
 {
     if (vxb::recording()) vxb::record("SetTextureWrap", {texture, wrap});
-    // SDL samples inside the texture only: every copy is clamped to its edge whatever the mode.
+    entry *e = find(texture.id);
+    if (e && wrap >= TEXTURE_WRAP_REPEAT && wrap <= TEXTURE_WRAP_MIRROR_CLAMP) e->wrap = wrap;
 }
 
 void GenTextureMipmaps(Texture2D *texture)

@@ -236,3 +236,43 @@ TEST_F(headless, texturecallsarerecorded)
     UnloadRenderTexture(rt);
     UnloadTexture(t);
 }
+
+// A source rectangle beyond the texture continues it as the wrap mode says; raylib's default
+// repeats it.
+TEST_F(headless, sourcesbeyondthetexturewrapbyitsmode)
+{
+    Image img = GenImageColor(2, 1, Q0);
+    static_cast<Color *>(img.data)[1] = Q2;
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    struct row {
+        const char *what;
+        int wrap;
+        Rectangle src;
+        std::vector<Color> row;   // the pixels drawn, left to right
+    };
+    const row rows[] = {
+        {"repeat", TEXTURE_WRAP_REPEAT, {0, 0, 6, 1}, {Q0, Q2, Q0, Q2, Q0, Q2}},
+        {"repeat from before the start", TEXTURE_WRAP_REPEAT, {-1, 0, 3, 1}, {Q2, Q0, Q2}},
+        {"repeat mirrored", TEXTURE_WRAP_REPEAT, {0, 0, -6, 1}, {Q2, Q0, Q2, Q0, Q2, Q0}},
+        {"mirror repeat", TEXTURE_WRAP_MIRROR_REPEAT, {0, 0, 6, 1}, {Q0, Q2, Q2, Q0, Q0, Q2}},
+        {"mirror repeat before the start", TEXTURE_WRAP_MIRROR_REPEAT, {-1, 0, 3, 1}, {Q0, Q0, Q2}},
+        {"clamp", TEXTURE_WRAP_CLAMP, {-2, 0, 6, 1}, {Q0, Q0, Q0, Q2, Q2, Q2}},
+        {"rows repeat too", TEXTURE_WRAP_REPEAT, {0, 0, 2, 3}, {Q0, Q2}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        SetTextureWrap(t, r.wrap);
+        frame f = drawn(BG, [&] { DrawTextureRec(t, r.src, {10, 10}, WHITE); });
+        for (size_t i = 0; i < r.row.size(); i++) EXPECT_EQ(f.at(10 + int(i), 10), r.row[i]) << i;
+        EXPECT_EQ(f.at(10 + int(r.row.size()), 10), BG);
+        if (r.src.height == 3) {
+            EXPECT_EQ(f.at(11, 12), Q2) << "the third row";
+        }
+    }
+    // Scaled and turned, the pieces stay together: a half turn of the repeat.
+    SetTextureWrap(t, TEXTURE_WRAP_REPEAT);
+    frame f = drawn(BG, [&] { DrawTexturePro(t, {0, 0, 4, 1}, {100, 100, 8, 2}, {4, 1}, 180, WHITE); });
+    expectprobes(f, {{96, 99, Q2}, {98, 99, Q0}, {100, 99, Q2}, {102, 100, Q0}, {95, 99, BG}, {104, 99, BG}});
+    UnloadTexture(t);
+}
