@@ -84,6 +84,7 @@ bool viewupright();                // view() keeps rectangles axis-aligned and u
 float viewscale();                 // |zoom| of the camera in force, 1 outside BeginMode2D
 float viewrotation();              // degrees that view() turns by (a negative zoom adds 180)
 void targetsize(int *width, int *height); // pixels of the surface drawn into now
+Rectangle visibleworld();          // what of the caller's coordinates reaches that surface (whole pixels, one more each side)
 SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
 bool alphablending();              // that mode is plain alpha blending
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity

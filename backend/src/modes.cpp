@@ -2,6 +2,7 @@
 // conversions between world and screen that the camera defines.
 #include "internal.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +88,31 @@ void targetsize(int *width, int *height)
     const bool t = state.target != 0;
     if (width) *width = t ? state.targetw : GetRenderWidth();
     if (height) *height = t ? state.targeth : GetRenderHeight();
+}
+
+Rectangle visibleworld()
+{
+    int w, h;
+    targetsize(&w, &h);
+    if (state.identity) return Rectangle{0, 0, float(w), float(h)};
+    // The target's corners mapped back through the inverse of the view; their bounding box.
+    const affine &v = state.view;
+    const double det = double(v.a) * v.d - double(v.b) * v.c;
+    if (!(det != 0) || !std::isfinite(det)) return Rectangle{0, 0, 0, 0};
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (Vector2 p : {Vector2{0, 0}, Vector2{float(w), 0}, Vector2{0, float(h)}, Vector2{float(w), float(h)}}) {
+        const double x = p.x - v.tx, y = p.y - v.ty;
+        const double wx = (v.d * x - v.c * y) / det, wy = (v.a * y - v.b * x) / det;
+        lo[0] = std::min(lo[0], wx);
+        lo[1] = std::min(lo[1], wy);
+        hi[0] = std::max(hi[0], wx);
+        hi[1] = std::max(hi[1], wy);
+    }
+    // Whole pixels that hold the box, kept within the int range.
+    auto whole = [](double v) { return std::clamp(v, -1e9, 1e9); };
+    const double x0 = std::floor(whole(lo[0])) - 1, y0 = std::floor(whole(lo[1])) - 1;
+    const double x1 = std::ceil(whole(hi[0])) + 1, y1 = std::ceil(whole(hi[1])) + 1;
+    return Rectangle{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
 }
 
 SDL_BlendMode blendmode()

@@ -601,8 +601,8 @@ struct pen {
     // The texels of glyph k that reach the target, each as a copy of one texel.
     void texels(const Rectangle &src, const Rectangle &dst) const
     {
-        SDL_Rect vp{0, 0, 0, 0};
-        SDL_RenderGetViewport(vxb::renderer(), &vp);
+        const Rectangle vis = vxb::visibleworld();   // under the camera, in the caller's coordinates
+        const SDL_Rect vp{int(vis.x), int(vis.y), int(vis.width), int(vis.height)};
         const double tw = double(dst.width) / src.width, th = double(dst.height) / src.height;
         auto range = [](double from, double texel, double lo, double hi, int count, int &first, int &last) {
             first = int(std::clamp(std::floor((lo - from) / texel), 0.0, double(count)));

@@ -192,3 +192,29 @@ TEST_F(headless, thecameraendswhereraylibendsit)
     EXPECT_EQ(f.at(52, 52), BG);
     UnloadRenderTexture(rt);
 }
+
+// Text so large that each texel is drawn on its own is clipped to what the camera shows, not to
+// the screen's own coordinates.
+TEST_F(headless, hugetextunderacameradrawswhereitlands)
+{
+    auto drawtext = [](const Camera2D &camera, int x) {
+        return drawn(BG, [&] {
+            BeginMode2D(camera);
+            DrawText("I", x, 0, 400, WHITE);
+            EndMode2D();
+        });
+    };
+    frame plain = drawtext(Camera2D{{0, 0}, {0, 0}, 0, 1}, 0);
+    frame far = drawtext(Camera2D{{0, 0}, {20000, 0}, 0, 1}, 20000);
+    frame zoomed = drawtext(Camera2D{{0, 0}, {20000, 0}, 0, 0.5f}, 20000);
+    int lit = 0, differ = 0, zoomlit = 0;
+    for (int y = 0; y < 500; y++)
+        for (int x = 0; x < 500; x++) {
+            lit += plain.at(x, y) == WHITE;
+            differ += !(plain.at(x, y) == far.at(x, y));
+            zoomlit += zoomed.at(x, y) == WHITE;
+        }
+    EXPECT_GT(lit, 1000);
+    EXPECT_EQ(differ, 0);
+    EXPECT_NEAR(zoomlit, lit / 4, lit / 20);
+}
