@@ -337,6 +337,7 @@ bool windowready() { return win.ready; }
 bool rasterising() { return win.ready && opts.rasterise; }
 bool softwarerendering() { return win.ready && win.software; }
 bool headlessopen() { return win.ready && win.headless; }
+SDL_Texture *screentarget() { return win.ready && !win.headless ? win.canvas : nullptr; }
 void askclose() { win.closerequest = true; }
 void clearclose() { win.closerequest = false; }
 SDL_Window *sdlwindow() { return win.ready ? win.window : nullptr; }

@@ -89,6 +89,7 @@ SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
 bool alphablending();              // that mode is plain alpha blending
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity
 void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending
+SDL_Texture *screentarget();       // (core.cpp) the render target that is the screen: the canvas, null headless
 
 // Triangles (shapes.cpp): n points, three per triangle, in the coordinates of the caller, mapped
 // through view(), clipped, and drawn with blendmode(). As OpenGL culls the back faces in raylib,

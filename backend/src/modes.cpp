@@ -16,7 +16,6 @@ struct drawstate {
     float scale = 1, rotation = 0;
     unsigned int target = 0;          // texture id drawn into, 0 for the screen
     int targetw = 0, targeth = 0;
-    SDL_Texture *screen = nullptr;    // the renderer's target before BeginTextureMode
     bool scissor = false;
     SDL_Rect clip{};
     int blend = BLEND_ALPHA;
@@ -152,7 +151,6 @@ void resetdrawing()
 {
     identityview();
     state.target = 0;
-    state.screen = nullptr;
     state.scissor = false;
     state.blend = BLEND_ALPHA;
 }
@@ -253,8 +251,6 @@ void BeginTextureMode(RenderTexture2D target)
     SDL_Texture *tex = vxb::sdltexture(target.texture.id);
     int w = 0, h = 0;
     if (!tex || !vxb::texturesize(target.texture.id, &w, &h)) return;
-    SDL_Renderer *r = vxb::renderer();
-    if (state.target == 0) state.screen = SDL_GetRenderTarget(r);
     state.target = target.texture.id;
     state.targetw = w;
     state.targeth = h;
@@ -267,8 +263,8 @@ void EndTextureMode(void)
     identityview();
     if (state.target == 0) return;
     state.target = 0;
-    settarget(state.screen);
-    state.screen = nullptr;
+    // Asked afresh: a resized window gets a new canvas.
+    settarget(vxb::screentarget());
 }
 
 //------------------------------------------------------------------------------------
