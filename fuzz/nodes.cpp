@@ -5,6 +5,8 @@
 //
 // Besides the sanitizers, two invariants of the text input nodes are checked: typing appends
 // only the characters 32 to 125 (and a line feed on Enter in a field), and cpos counts them.
+// And one of the scene: a pass visits each entry of the list it started with at most once, and
+// no node that was added during it.
 #include "script.hpp"
 #include "gifwriter.hpp"
 
@@ -118,11 +120,55 @@ struct mutator : twod::colored {
     void exit() override { if (mask & 8) d.perform(*on, this); }
 };
 
+// The scene passes under way, innermost last: the list each one started with, and the nodes it
+// has visited so far. A node's operation is called by the innermost pass.
+struct passrecord {
+    std::vector<node *> start;
+    std::vector<node *> visited;
+};
+std::vector<passrecord> passes;
+
+void visit(node *n)
+{
+    if (!passes.empty()) passes.back().visited.push_back(n);
+}
+
+// Each node visited no more often than the starting list holds it: once per entry, and never
+// a node that only joined the list during the pass.
+void checkvisits(const passrecord &p)
+{
+    for (node *n : p.visited)
+        if (std::count(p.visited.begin(), p.visited.end(), n) > std::count(p.start.begin(), p.start.end(), n))
+            __builtin_trap();
+}
+
+// A scene that records its passes. A pass may end by deleting the scene (changescene from inside
+// it): nothing of the scene is touched after the pass returns.
+struct countedscene final : vellix::scene {
+    void boot() override { counted([this] { scene::boot(); }); }
+    void draw() override { counted([this] { scene::draw(); }); }
+    void tick() override { counted([this] { scene::tick(); }); }
+    void exit() override { counted([this] { scene::exit(); }); }
+
+    template <class F> void counted(F run)
+    {
+        passes.push_back(passrecord{nodes, {}});
+        run();
+        checkvisits(passes.back());
+        passes.pop_back();
+    }
+};
+
 // The pool's nodes: final, so that the owner destroys each by its own class, which is also the
 // most derived one (the lattice's virtual bases are then built by default, as in an application's
-// own subclass, and the constructor bodies must still leave pos and size as given).
+// own subclass, and the constructor bodies must still leave pos and size as given). Every
+// operation tells the running pass that it visited the node.
 template <class T> struct owned final : T {
     using T::T;
+    void boot() override { visit(this); T::boot(); }
+    void tick() override { visit(this); T::tick(); }
+    void draw() override { visit(this); T::draw(); }
+    void exit() override { visit(this); T::exit(); }
 };
 
 struct entry {
@@ -177,7 +223,7 @@ struct run {
         const std::size_t mode = how % 7;
         if (mode == 0) return p.changescene(nullptr);
         if (mode == 1) return p.changescene(p.currentscene);
-        auto *next = new vellix::scene;
+        auto *next = new countedscene;
         for (std::size_t i = 0; i + 1 < mode && !pool.empty(); i++) next->nodes.push_back(pool[(first + i) % pool.size()].n);
         p.changescene(next);
     }
@@ -444,7 +490,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     quietinput();
 
     auto on = std::make_unique<run>();
-    auto *first = new vellix::scene;
+    auto *first = new countedscene;
     const std::size_t count = 1 + r.byte() % MAXNODES;
     for (std::size_t i = 0; i < count && !r.done(); i++) on->build(*first, r);
     on->p.changescene(first);   // boots it
@@ -491,10 +537,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // the input's changes run out.
     for (int i = 0; on->p.currentscene && i <= MAXCHANGES; i++) on->p.changescene(nullptr);
     if (on->p.currentscene) __builtin_trap();
-    // Nodes that callbacks took off the list never saw the scene's exit; an animated image
-    // releases its frames only there.
-    for (const entry &e : on->pool)
-        if (e.k == ANIMATED) e.n->exit();
+    // Nodes that callbacks took off the list never saw the scene's exit: an animated image
+    // releases its frames when it is destroyed.
     on.reset();
     murmel::level.value = 6;
     return 0;
