@@ -24,18 +24,7 @@ if(VELLIX_USING_OFFLINE)
   # A static backend passes SDL2 on to whoever links it; a shared one keeps it to itself, but
   # finding SDL2 again costs nothing there.
   string(APPEND _vx_deps "find_dependency(SDL2 CONFIG)\n")
-  # libstb as the static backend's users link it: found again here, wherever it is installed.
-  string(APPEND _vx_deps
-    "if(NOT TARGET vellix::stb)\n"
-    "  find_library(VELLIX_STB_LIBRARY stb)\n"
-    "  if(NOT VELLIX_STB_LIBRARY)\n"
-    "    set(vellix_FOUND FALSE)\n"
-    "    set(vellix_NOT_FOUND_MESSAGE \"vellix's offline backend needs libstb (Debian package libstb-dev)\")\n"
-    "    return()\n"
-    "  endif()\n"
-    "  add_library(vellix::stb UNKNOWN IMPORTED)\n"
-    "  set_target_properties(vellix::stb PROPERTIES IMPORTED_LOCATION \"\${VELLIX_STB_LIBRARY}\")\n"
-    "endif()\n")
+  # stb is compiled into the backend: nothing of it to find again.
   install(FILES ${PROJECT_SOURCE_DIR}/backend/include/raylib.h ${PROJECT_SOURCE_DIR}/backend/include/raymath.h
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vellix/backend)
   install(FILES ${PROJECT_SOURCE_DIR}/backend/include/vellix/harness.hpp

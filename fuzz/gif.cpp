@@ -1,8 +1,10 @@
 // Fuzz target: arbitrary bytes as an image file, loaded by LoadImageAnim through its file name,
 // then the animated node built on it ticked and drawn for a few frames on the headless backend.
 //
-// The file is a memfd reached as /proc/self/fd/N: the loader opens it by name like any file,
-// and no input touches the disk.
+// The file is a memfd reached as /proc/self/fd/N, through a symbolic link whose name gives the
+// extension that the loader recognises files by (.gif for content that starts with G, .png for
+// the rest, which still reaches every decoder the loader has): the loader opens it by name like
+// any file, and no input touches the disk.
 #include <raylib.h>
 #include <murmel/term.hpp>
 #include <vellix/harness.hpp>
@@ -17,28 +19,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 murmel::ErrorLevel murmel::level(1);   // the node's warning line is formatted, as an application sees it
 
 namespace {
 
 int fd = -1;
-char path[64];
+char dir[64] = "/tmp/vxfuzz-XXXXXX";
+std::string gifpath, pngpath;
 
-// Faults of Debian 12's stb_image (2.27) that this target found and that still reach it through
-// the backend's loader, which refuses the rest before decoding. Inputs that reach them are
-// skipped, so that the search goes on past them; an entry goes once the loader keeps them away.
-bool reported(const std::uint8_t *d, std::size_t n)
+void cleanup()
 {
-    // A JPEG (any file that starts with 0xff: stb skips fill bytes before the start marker).
-    // Past the loader's check of Huffman table sizes: with a fill byte first the check is skipped
-    // and stb builds a table of more than 256 codes past its arrays; and stb's bit reader shifts
-    // by 32 and more once a bad code has made its bit count negative (stb_image.h:2065).
-    if (n >= 1 && d[0] == 0xff) return true;
-    // A PGM or PPM: stbi__pnm_getinteger overflows an int on a long number in the header, which
-    // stbi_info and stbi_is_16_bit read before the loader can refuse the file.
-    if (n >= 2 && d[0] == 'P' && (d[1] == '5' || d[1] == '6')) return true;
-    return false;
+    unlink(gifpath.c_str());
+    unlink(pngpath.c_str());
+    rmdir(dir);
 }
 
 // Images between 2^20 pixels and what the backend's decoding budget still accepts are legitimate,
@@ -80,21 +75,29 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     SetTraceLogLevel(LOG_NONE);
     vellix::harness::setheadless(true);
     InitWindow(64, 48, "fuzz");
-    fd = memfd_create("vxfuzz.gif", 0);
-    if (!IsWindowReady() || fd < 0) {
-        std::fprintf(stderr, "fuzz: no headless window or memfd\n");
+    fd = memfd_create("vxfuzz", 0);
+    if (!IsWindowReady() || fd < 0 || !mkdtemp(dir)) {
+        std::fprintf(stderr, "fuzz: no headless window, memfd or temporary directory\n");
         std::abort();
     }
-    std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    const std::string target = "/proc/self/fd/" + std::to_string(fd);
+    gifpath = std::string(dir) + "/input.gif";
+    pngpath = std::string(dir) + "/input.png";
+    if (symlink(target.c_str(), gifpath.c_str()) != 0 || symlink(target.c_str(), pngpath.c_str()) != 0) {
+        std::fprintf(stderr, "fuzz: cannot link %s\n", dir);
+        std::abort();
+    }
+    std::atexit(cleanup);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (reported(data, size) || slow(data, size)) return 0;
+    if (slow(data, size)) return 0;
     if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
 
     // A frame a tick, so that a few passes step through every frame and wrap around.
+    const char *path = size > 0 && data[0] == 'G' ? gifpath.c_str() : pngpath.c_str();
     vellix::nodes::twod::animated a(path, Vector2{-3, 5}, Vector2{40, 30}, 1);
     vellix::scene s;
     s.nodes = {&a};

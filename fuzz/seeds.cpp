@@ -249,6 +249,12 @@ void gifs()
     put("gif", "still.pgm", std::string("P5 3 1 255 ") + "\x10\x80\xf0");
     put("gif", "still.hdr", std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 2\n") +
                                 std::string("\x80\x40\x20\x81\x10\x20\x30\x80", 8));
+    // A run-length scanline (2, 2, then the width) cut short: Debian 12's stb_image loops for
+    // ever there, so the loader must never hand it an HDR file, whatever its name.
+    const std::string rle = std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n") +
+                            std::string("\x02\x02\x00\x08\x03\x10", 6);
+    put("gif", "rle-cut.hdr", rle);
+    put("gif", "rle-cut-named.png", rle);
 }
 
 //------------------------------------------------------------------------------------

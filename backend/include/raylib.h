@@ -990,10 +990,20 @@ RLAPI Rectangle GetCollisionRec(Rectangle rec1, Rectangle rec2);       // Overla
 //------------------------------------------------------------------------------------
 // Image loading functions
 //------------------------------------------------------------------------------------
-RLAPI Image LoadImage(const char *fileName);
-RLAPI Image LoadImageAnim(const char *fileName, int *frames);
-RLAPI void UnloadImage(Image image);
-RLAPI bool ExportImage(Image image, const char *fileName);
+// Files are recognised by extension, then by content, as in raylib's default build: PNG, BMP and
+// GIF are read (JPEG, QOI and DDS are not, see docs/reliability.md), each in its own layout.
+RLAPI Image LoadImage(const char *fileName);                                                             // decodes a .png, .bmp, .gif or .jpg file; a zero Image when it cannot
+RLAPI Image LoadImageRaw(const char *fileName, int width, int height, int format, int headerSize);       // bare pixel bytes after an optional header
+RLAPI Image LoadImageAnim(const char *fileName, int *frames);                                            // every frame of a .gif, stacked; any other name gives one frame
+RLAPI Image LoadImageAnimFromMemory(const char *fileType, const unsigned char *fileData, int dataSize, int *frames); // the same from bytes; fileType is an extension, ".gif"
+RLAPI Image LoadImageFromMemory(const char *fileType, const unsigned char *fileData, int dataSize);      // LoadImage from bytes; fileType is an extension, ".png"
+RLAPI Image LoadImageFromTexture(Texture2D texture);                                                     // a texture's pixels, in its layout
+RLAPI Image LoadImageFromScreen(void);                                                                   // the frame, RGBA8, opaque
+RLAPI bool IsImageValid(Image image);                                                                    // pixels, sizes, format and mipmaps all set
+RLAPI void UnloadImage(Image image);                                                                     // frees the pixels
+RLAPI bool ExportImage(Image image, const char *fileName);                                               // .png, .bmp, .jpg or .raw by extension; false unless written whole
+RLAPI unsigned char *ExportImageToMemory(Image image, const char *fileType, int *dataSize);              // a PNG file in memory (".png"); free it with free()
+RLAPI bool ExportImageAsCode(Image image, const char *fileName);                                         // a C header holding the pixel bytes
 
 //------------------------------------------------------------------------------------
 // Image generation functions

@@ -3,7 +3,7 @@
 
 #include <vellix/virtualclock.hpp>
 
-#include <stb/stb_image_write.h>
+#include "stbglue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 #include <strings.h>
 #include <thread>
@@ -129,22 +130,25 @@ bool readcanvas(unsigned char *out)
     return SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out, win.renderw * 4) == 0;
 }
 
-// Writes the last frame as an image file, PNG unless asked for by extension (.bmp, .tga, .jpg).
-// The alpha channel is written opaque: a screenshot shows what the window shows.
+// Writes the last frame as an image file, PNG unless asked for by extension (.bmp, .jpg).
+// The alpha channel is written opaque: a screenshot shows what the window shows. False when
+// the file could not be written whole (a full disk among the causes); no file is left then.
 bool writeframe(const char *path, bool bypath)
 {
     if (!path || !*path || !win.ready || win.renderw <= 0 || win.renderh <= 0) return false;
-    std::vector<unsigned char> px(static_cast<size_t>(win.renderw) * win.renderh * 4);
-    if (!readcanvas(px.data())) return false;
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-    const char *dot = bypath ? std::strrchr(path, '.') : nullptr;
-    int ok;
-    if (dot && !strcasecmp(dot, ".bmp")) ok = stbi_write_bmp(path, win.renderw, win.renderh, 4, px.data());
-    else if (dot && !strcasecmp(dot, ".tga")) ok = stbi_write_tga(path, win.renderw, win.renderh, 4, px.data());
-    else if (dot && (!strcasecmp(dot, ".jpg") || !strcasecmp(dot, ".jpeg")))
-        ok = stbi_write_jpg(path, win.renderw, win.renderh, 4, px.data(), 90);
-    else ok = stbi_write_png(path, win.renderw, win.renderh, 4, px.data(), win.renderw * 4);
-    return ok != 0;
+    try {
+        std::vector<unsigned char> px(static_cast<size_t>(win.renderw) * win.renderh * 4);
+        if (!readcanvas(px.data())) return false;
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        if (bypath) return vxb::saveimage(path, win.renderw, win.renderh, 4, px.data());
+        std::size_t size = 0;
+        unsigned char *file = vxb_encode(VXB_PNG, win.renderw, win.renderh, 4, px.data(), &size);
+        const bool ok = file && vxb::savefile(path, file, size);
+        std::free(file);
+        return ok;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 void headlessscreenshot()
@@ -670,6 +674,22 @@ void WaitTime(double seconds)
         return;
     }
     waituntil(clk::now() + std::chrono::nanoseconds(nanoseconds(seconds)));
+}
+
+// The frame as a TakeScreenshot would write it: render size, RGBA8, opaque.
+Image LoadImageFromScreen(void)
+{
+    if (vxb::recording()) vxb::record("LoadImageFromScreen", {});
+    Image img{};
+    if (!win.ready || win.renderw <= 0 || win.renderh <= 0) return img;
+    const size_t n = static_cast<size_t>(win.renderw) * win.renderh * 4;
+    unsigned char *data = static_cast<unsigned char *>(std::malloc(n));
+    if (!data || !readcanvas(data)) {
+        std::free(data);
+        return img;
+    }
+    for (size_t i = 3; i < n; i += 4) data[i] = 255;
+    return Image{data, win.renderw, win.renderh, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
 
 void TakeScreenshot(const char *fileName)

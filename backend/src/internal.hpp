@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -69,6 +70,11 @@ void resetinput();                 // InitWindow: every key and button up, queue
 void pollinput();                  // the poll of EndDrawing and harness::poll
 void destroyalltextures();         // CloseWindow: every texture goes with the renderer
 bool texturesize(unsigned int id, int *width, int *height); // false for an unknown id
+
+// Files and images (images.cpp)
+constexpr long long MAXTEXTUREPIXELS = 1LL << 28;   // of one texture (1 GiB of RGBA8), and of an image frame loaded
+bool savefile(const char *path, const void *data, std::size_t size); // every write and the close checked; false leaves no file
+bool saveimage(const char *path, int width, int height, int channels, const void *pixels); // BMP or JPEG by extension, else PNG
 
 //----------------------------------------------------------------------------------
 // 2-D drawing state (camera.cpp): the camera transform, the surface drawn into, scissor, blending.

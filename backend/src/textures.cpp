@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-constexpr long long MAXPIXELS = 1LL << 28;   // of one texture: 1 GiB of RGBA8
 
 // SDL's software renderer rebuilds a texture's blit mapping, which allocates, whenever the
 // texture is drawn with another kind of modulation than the last time: none (white, opaque),
@@ -23,6 +22,7 @@ struct entry {
     SDL_Texture *tex;
     int w, h;
     int kind = -1;                       // what tex is drawn with, -1 until its first draw
+    int format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8; // the layout UpdateTexture's pixels come in
     SDL_Texture *copies[KINDS] = {};     // for the other kinds, made on first use
     bool target = false;                 // a render texture: no copies, held upside down as raylib's
     int wrap = TEXTURE_WRAP_REPEAT;      // how a source beyond the texture continues, raylib's default
@@ -259,16 +259,17 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
         }
 }
 
-// Pixels of an image as RGBA8: the image's own data, or a converted copy held in scratch.
-const unsigned char *rgba(const Image &image, std::vector<unsigned char> &scratch)
+// Pixels of width x height in one of the four 8-bit layouts as RGBA8: the pixels themselves, or
+// a converted copy held in scratch. Null for any other format.
+const unsigned char *rgba(const void *pixels, int width, int height, int format, std::vector<unsigned char> &scratch)
 {
-    const size_t n = static_cast<size_t>(image.width) * image.height;
-    const unsigned char *p = static_cast<const unsigned char *>(image.data);
-    if (image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) return p;
-    int channels = image.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    ? 1
-                   : image.format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
-                   : image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
-                                                                         : 0;
+    const size_t n = static_cast<size_t>(width) * height;
+    const unsigned char *p = static_cast<const unsigned char *>(pixels);
+    if (format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) return p;
+    int channels = format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    ? 1
+                   : format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
+                   : format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
+                                                                   : 0;
     if (channels == 0) return nullptr;
     scratch.resize(n * 4);
     for (size_t i = 0; i < n; i++) {
@@ -288,7 +289,7 @@ namespace vxb {
 unsigned int createtexture(int width, int height, const void *pixels)
 {
     SDL_Renderer *r = renderer();
-    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > MAXPIXELS) return 0;
+    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > vxb::MAXTEXTUREPIXELS) return 0;
     SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!tex) return 0;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -373,13 +374,19 @@ Texture2D LoadTextureFromImage(Image image)
         return t;
     }
     // Before any conversion, which would allocate for the claimed size.
-    if (static_cast<long long>(image.width) * image.height > MAXPIXELS) {
+    if (static_cast<long long>(image.width) * image.height > vxb::MAXTEXTUREPIXELS) {
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: %i x %i pixels is too large", image.width,
                  image.height);
         return t;
     }
     std::vector<unsigned char> scratch;
-    const unsigned char *px = rgba(image, scratch);
+    const unsigned char *px = nullptr;
+    try {
+        px = rgba(image.data, image.width, image.height, image.format, scratch);
+    } catch (const std::bad_alloc &) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture (out of memory)");
+        return t;
+    }
     if (!px) {
         TraceLog(LOG_WARNING, "TEXTURE: Pixel format %i is not supported", image.format);
         return t;
@@ -389,12 +396,15 @@ Texture2D LoadTextureFromImage(Image image)
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture (%s)", SDL_GetError());
         return t;
     }
+    // The texture keeps the image's layout, as in raylib: UpdateTexture takes pixels in it.
+    find(t.id)->format = image.format;
     t.width = image.width;
     t.height = image.height;
     t.mipmaps = 1;
-    t.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Texture loaded successfully (%ix%i | R8G8B8A8 | 1 mipmaps)", t.id,
-             t.width, t.height);
+    t.format = image.format;
+    static const char *const names[] = {"", "GRAYSCALE", "GRAY_ALPHA", "", "R8G8B8", "", "", "R8G8B8A8"};
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Texture loaded successfully (%ix%i | %s | 1 mipmaps)", t.id, t.width,
+             t.height, names[t.format]);
     return t;
 }
 
@@ -415,6 +425,59 @@ bool IsTextureValid(Texture2D texture)
     return texture.id > 0 && texture.width > 0 && texture.height > 0 && texture.format > 0 && texture.mipmaps > 0;
 }
 
+// The texture's pixels in its own layout, read back through a render target of its size (the
+// renderer's viewport and clip rectangle are put back afterwards).
+Image LoadImageFromTexture(Texture2D texture)
+{
+    if (vxb::recording()) vxb::record("LoadImageFromTexture", {texture});
+    entry *e = find(texture.id);
+    SDL_Renderer *r = vxb::renderer();
+    if (!e || !r) {
+        TraceLog(LOG_WARNING, "TEXTURE: [ID %u] Failed to retrieve pixel data", texture.id);
+        return Image{};
+    }
+    const size_t n = static_cast<size_t>(e->w) * e->h;
+    unsigned char *px = static_cast<unsigned char *>(std::malloc(n * 4));
+    SDL_Texture *copy = px ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, e->w, e->h) : nullptr;
+    bool ok = copy != nullptr;
+    if (ok) {
+        SDL_Texture *target = SDL_GetRenderTarget(r);
+        SDL_Rect view, clip;
+        SDL_RenderGetViewport(r, &view);
+        SDL_RenderGetClipRect(r, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(r);
+        SDL_SetTextureBlendMode(e->tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(e->tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e->tex, 255);
+        ok = SDL_SetRenderTarget(r, copy) == 0 && SDL_RenderCopy(r, e->tex, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px, e->w * 4) == 0;
+        SDL_SetRenderTarget(r, target);
+        SDL_RenderSetViewport(r, &view);
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        SDL_SetTextureBlendMode(e->tex, SDL_BLENDMODE_BLEND);
+        SDL_DestroyTexture(copy);
+    }
+    if (!ok) {
+        std::free(px);
+        TraceLog(LOG_WARNING, "TEXTURE: [ID %u] Failed to retrieve pixel data", texture.id);
+        return Image{};
+    }
+    // Packed in place into the texture's layout; each pixel's bytes move down, never up.
+    const int channels = e->format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    ? 1
+                         : e->format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
+                         : e->format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
+                                                                            : 4;
+    for (size_t i = 0; channels < 4 && i < n; i++) {
+        const unsigned char *s = px + i * 4;
+        unsigned char *d = px + i * channels;
+        const unsigned char a = s[3];
+        for (int c = 0; c < channels && c < 3; c++) d[c] = s[c];
+        if (channels == 2) d[1] = a;
+    }
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Pixel data retrieved successfully", texture.id);
+    return Image{px, e->w, e->h, 1, e->format};
+}
+
 void UnloadTexture(Texture2D texture)
 {
     if (vxb::recording()) vxb::record("UnloadTexture", {texture});
@@ -428,9 +491,18 @@ void UpdateTexture(Texture2D texture, const void *pixels)
     if (vxb::recording()) vxb::record("UpdateTexture", {texture});
     entry *e = find(texture.id);
     if (!e || !pixels) return;
-    SDL_UpdateTexture(e->tex, nullptr, pixels, e->w * 4);
+    std::vector<unsigned char> scratch;
+    const unsigned char *px = nullptr;
+    try {
+        px = rgba(pixels, e->w, e->h, e->format, scratch);
+    } catch (const std::bad_alloc &) {
+        TraceLog(LOG_WARNING, "TEXTURE: [ID %u] Failed to update texture (out of memory)", texture.id);
+        return;
+    }
+    if (!px) return;
+    SDL_UpdateTexture(e->tex, nullptr, px, e->w * 4);
     for (SDL_Texture *c : e->copies)
-        if (c) SDL_UpdateTexture(c, nullptr, pixels, e->w * 4);
+        if (c) SDL_UpdateTexture(c, nullptr, px, e->w * 4);
 }
 
 //------------------------------------------------------------------------------------
