@@ -30,7 +30,7 @@ struct settings {
     int refresh = 60;
     int renderw = 0, renderh = 0;
     bool rasterise = true;
-    bool recording = true;
+    int recording = -1;            // 1 on, 0 off, -1 while the window is headless (the default)
     long closeafter = -1;          // frames, for the next InitWindow (set while no window is open)
 };
 settings opts;
@@ -69,9 +69,29 @@ struct windowstate {
 windowstate win;
 
 // Call record. Calls leave a list through spare, so that their strings and vectors keep
-// their storage for the next frame.
+// their storage for the next frame. A frame keeps at most MAXCALLS calls: a program that polls
+// input without ever ending a frame would otherwise grow the record without bound.
 std::vector<vellix::harness::call> pendingcalls, lastcalls, sparecalls;
 int quietdepth = 0;
+constexpr std::size_t MAXCALLS = 1 << 17;
+bool recordfull = false;           // a call was left out of the pending record
+
+// The record is kept for tests and headless runs, not for a windowed program that never asked:
+// each call copies its strings.
+bool recordon()
+{
+    if (opts.recording >= 0) return opts.recording > 0;
+    return win.ready ? win.headless : opts.headless;
+}
+
+// What the spare pool keeps after a frame: enough for the next frame like this one, so that a
+// single frame of many calls does not hold their storage for ever.
+void trimspare()
+{
+    const std::size_t keep = std::max<std::size_t>(2 * lastcalls.size(), 256);
+    // The back of the pool serves the first calls of the next frame: the front goes.
+    if (sparecalls.size() > keep) sparecalls.erase(sparecalls.begin(), sparecalls.end() - keep);
+}
 
 // Retired last to first, so that the next frame's calls take the storage of the same calls of
 // this one and nothing has to grow in a steady frame.
@@ -191,11 +211,22 @@ bool openheadless(int width, int height)
     return true;
 }
 
+// Whether a window can be shown anywhere: an X or Wayland display, or a video driver that the
+// user named for SDL (kmsdrm, say). Without one SDL would fall back to its offscreen driver and
+// the program would run unseen; raylib fails there, and so does InitWindow.
+bool displayknown()
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char *v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
 bool openwindow(int width, int height, const char *title)
 {
     // As with raylib: signals keep their default action, and the screensaver is left alone.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A hint that cannot be stored (out of memory) leaves SDL in a state it does not survive.
+    if (!SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") || !SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"))
+        return false;
     // The software renderer by default: a window then shows the pixels that headless mode
     // renders, and needs no GPU, where SDL's OpenGL would fall back to a CPU rasteriser that
     // costs several times as much. Its window surface goes to the display as an image: the
@@ -204,7 +235,7 @@ bool openwindow(int width, int height, const char *title)
     const bool accelerated = choice && !std::strcmp(choice, "accelerated");
     if (choice && *choice && !accelerated && std::strcmp(choice, "software") != 0)
         TraceLog(LOG_WARNING, "DISPLAY: VELLIX_RENDERER is neither software nor accelerated: %s", choice);
-    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!accelerated && !SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     win.videoinit = true;
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -367,11 +398,8 @@ void windowresized()
     win.renderh = rh;
 }
 
-bool recording() { return opts.recording && quietdepth == 0; }
-
-void record(const char *name, std::initializer_list<arg> args)
+static void recordcall(const char *name, std::initializer_list<arg> args)
 {
-    if (!recording()) return;
     if (sparecalls.empty()) pendingcalls.emplace_back();
     else {
         pendingcalls.push_back(std::move(sparecalls.back()));
@@ -436,6 +464,29 @@ void record(const char *name, std::initializer_list<arg> args)
     }
     c.args += ')';
 }
+
+bool recording() { return quietdepth == 0 && recordon(); }
+
+void record(const char *name, std::initializer_list<arg> args)
+{
+    if (!recording()) return;
+    if (pendingcalls.size() >= MAXCALLS) {
+        if (!recordfull)
+            TraceLog(LOG_WARNING, "SYSTEM: Call record full (%zu calls since the last EndDrawing); later calls are "
+                                  "left out until it", pendingcalls.size());
+        recordfull = true;
+        return;
+    }
+    // Out of memory, the call is left out of the record, never the program ended.
+    try {
+        recordcall(name, args);
+    } catch (const std::bad_alloc &) {
+        if (!pendingcalls.empty()) pendingcalls.pop_back();
+        if (!recordfull) TraceLog(LOG_WARNING, "SYSTEM: Call record incomplete: out of memory");
+        recordfull = true;
+    }
+}
+
 
 quiet::quiet() { quietdepth++; }
 quiet::~quiet() { quietdepth--; }
@@ -505,6 +556,12 @@ void InitWindow(int width, int height, const char *title)
 
     TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
     TraceLog(LOG_INFO, "Platform backend: %s", headless ? "VELLIX OFFLINE (headless)" : "VELLIX OFFLINE (SDL2)");
+    if (!headless && !displayknown()) {
+        TraceLog(LOG_ERROR, "DISPLAY: No display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                            "VELLIX_HEADLESS=1 runs without one");
+        win = windowstate{};
+        return;
+    }
     bool ok = width > 0 && height > 0 &&
               (headless ? openheadless(width, height) : openwindow(width, height, title));
     if (!ok) {
@@ -618,13 +675,15 @@ void EndDrawing(void)
         vxb::pollinput();
         if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
     }
-    if (opts.recording) {
+    if (recordon()) {
         retire(lastcalls);
         std::swap(lastcalls, pendingcalls);
     } else {
         retire(lastcalls);
         retire(pendingcalls);
     }
+    trimspare();
+    recordfull = false;
 }
 
 //------------------------------------------------------------------------------------
@@ -721,7 +780,7 @@ void setrendersize(int width, int height)
 void setrasterise(bool on) { opts.rasterise = on; }
 void setrecording(bool on)
 {
-    opts.recording = on;
+    opts.recording = on ? 1 : 0;
     if (!on) {
         pendingcalls.clear();
         lastcalls.clear();

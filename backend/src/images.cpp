@@ -261,8 +261,12 @@ bool walkgif(source &s, gifwalk &w)
         return false;
     }
     const std::uint64_t canvas = std::uint64_t(w.width) * w.height * 4;
-    if (!affordable(canvas, s.size) || canvas / 4 > std::uint64_t(vxb::MAXTEXTUREPIXELS)) {
+    if (!affordable(canvas, s.size)) {
         w.why = "over the decoding budget";
+        return false;
+    }
+    if (canvas / 4 > std::uint64_t(vxb::MAXTEXTUREPIXELS)) {
+        w.why = "frames larger than a texture";
         return false;
     }
     if ((out[10] & 0x80) && !s.copy(3u << ((out[10] & 7) + 1), out)) {
@@ -458,9 +462,12 @@ Image decodestill(const char *name, source &src)
         TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load image data (%s)", name, reason());
         return Image{};
     }
-    if (w <= 0 || h <= 0 || !affordable(std::uint64_t(w) * h * 4, src.size) ||
-        std::int64_t(w) * h > vxb::MAXTEXTUREPIXELS) {
+    if (w <= 0 || h <= 0 || !affordable(std::uint64_t(w) * h * 4, src.size)) {
         TraceLog(LOG_WARNING, "IMAGE: [%s] Refused: %i x %i pixels exceed the decoding budget", name, w, h);
+        return Image{};
+    }
+    if (std::int64_t(w) * h > vxb::MAXTEXTUREPIXELS) {
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Refused: %i x %i pixels are larger than a texture", name, w, h);
         return Image{};
     }
     unsigned char *data = stbi_load_from_callbacks(&io, &src, &w, &h, &comp, 0);
@@ -506,6 +513,7 @@ Image loadgif(const char *name, source &src, int *frames)
     unsigned char *data = stbi_load_gif_from_memory(g.data.data(), static_cast<int>(g.data.size()), nullptr, &w, &h,
                                                     &z, &comp, 4);
     const char *failure = stbi_failure_reason();
+    if (failure && !*failure) failure = nullptr;   // this stb leaves an empty reason on a sound file
     if (!data || z <= 0 || w <= 0 || h <= 0) {
         std::free(data);
         TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load GIF data (%s)", name, reason());

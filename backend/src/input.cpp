@@ -27,7 +27,15 @@ struct queued {
     float x, y;
     int later = 0;                 // polls to wait before this one delivers it
 };
-std::vector<queued> harnessqueue;
+// Bounded: of input queued with no poll in between, events past the first 65536 are dropped, so
+// that a program that never polls cannot grow it without end.
+struct boundedqueue : std::vector<queued> {
+    void push_back(const queued &q)
+    {
+        if (size() < (1u << 16)) std::vector<queued>::push_back(q);
+    }
+};
+boundedqueue harnessqueue;
 
 // Gamepads: none is ever connected here (see the header).
 constexpr int MAXGAMEPADS = 4;

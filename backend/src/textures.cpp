@@ -295,7 +295,12 @@ unsigned int createtexture(int width, int height, const void *pixels)
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     if (pixels) SDL_UpdateTexture(tex, nullptr, pixels, width * 4);
     unsigned int id = nextid++;
-    table.emplace(id, entry{tex, width, height});
+    try {
+        table.emplace(id, entry{tex, width, height});
+    } catch (const std::bad_alloc &) {
+        SDL_DestroyTexture(tex);
+        return 0;
+    }
     return id;
 }
 

@@ -1,5 +1,5 @@
 // The test programs' operator new: counts heap allocations while allocs::counting is set, so
-// that a test can show that a pass allocates nothing.
+// that a test can show that a pass allocates nothing, and fails the one numbered failat.
 #include "vxtest.hpp"
 
 #include <cstdlib>
@@ -8,11 +8,12 @@
 namespace allocs {
 long made = 0;
 bool counting = false;
+long failat = -1;
 } // namespace allocs
 
 void *operator new(std::size_t n)
 {
-    if (allocs::counting) allocs::made++;
+    if (allocs::counting && allocs::made++ == allocs::failat) throw std::bad_alloc();
     if (void *p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

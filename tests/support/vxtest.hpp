@@ -47,10 +47,12 @@ bool operator==(const Color &a, const Color &b);
 std::ostream &operator<<(std::ostream &os, const Color &c);
 
 // Heap allocations through operator new (every test program's, from tests/support/allocs.cpp):
-// counted in made while counting is true.
+// counted in made while counting is true; while counting, the allocation that finds made equal
+// to failat (0 for the first) throws std::bad_alloc instead. failat is -1, none, by default.
 namespace allocs {
 extern long made;
 extern bool counting;
+extern long failat;
 } // namespace allocs
 
 // Path of a scratch file for this test program (under the build tree, apart from other programs).

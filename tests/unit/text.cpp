@@ -116,6 +116,37 @@ TEST_F(nodetext, resultwriteslinefeedsasbackslashn)
     }
 }
 
+// result follows content through every kind of change, each seen by the next tick: longer,
+// shorter, changed in the middle, a line feed added or removed, and a change to a content that
+// has the same result, and a long one of 640,000 lines (its cost is measured in bench/).
+TEST_F(nodetext, resultfollowseverychangeofcontent)
+{
+    std::string many;
+    for (int i = 0; i < 640000; i++) many += "ab\n";
+    std::string manyresult;
+    for (int i = 0; i < 640000; i++) manyresult += "ab\\n";
+    struct { std::string content, result; } steps[] = {
+        {"a\nb", "a\\nb"},
+        {"a\nbc", "a\\nbc"},
+        {"a\n", "a\\n"},
+        {"x\n", "x\\n"},
+        {"x\ny\n", "x\\ny\\n"},
+        {"x\\ny\n", "x\\ny\\n"},   // a backslash and n where the line feed was: the same result
+        {"xy", "xy"},
+        {"", ""},
+        {many, manyresult},
+        {"\n\n\n", "\\n\\n\\n"},
+    };
+    probe<text> t(nullptr, vellix::DEFAULT, 0, 0, 0, 0, 20, "");
+    for (const auto &step : steps) {
+        t.content = step.content;
+        t.tick();
+        ASSERT_EQ(t.res(), step.result) << "after content " << step.content.substr(0, 20);
+        t.tick();
+        ASSERT_EQ(t.res(), step.result);
+    }
+}
+
 // The scene's tick and draw allocate nothing: not while content holds no line feed (result
 // equals content), and not while a line feed makes tick rebuild result every time.
 TEST_F(nodetext, framesallocatenothing)

@@ -48,7 +48,7 @@ void setpacing(bool on);                    // headless only: honour SetTargetFP
 void setrefreshrate(int hz);                // headless only: what GetMonitorRefreshRate reports (60; 0 is allowed)
 void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
 void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
-void setrecording(bool on);                 // on by default; off: no call record is kept (nothing is allocated for it)
+void setrecording(bool on);                 // on: a call record is kept, also in a window; off: none (nothing is allocated for it); by default, while headless only
 void reset();                               // every setting above back to its default, no target frame rate, no config flags, both records emptied
 
 //------------------------------------------------------------------------------------
@@ -59,7 +59,8 @@ void requestclose();                        // WindowShouldClose() returns true 
 void closeafter(int frames);                // WindowShouldClose() returns true after that many more EndDrawing calls
 
 //------------------------------------------------------------------------------------
-// Input, delivered by the next poll (at the end of the next EndDrawing)
+// Input, delivered by the next poll (at the end of the next EndDrawing); at most 65536 events
+// wait for one poll, later ones are dropped
 //------------------------------------------------------------------------------------
 void movemouse(float x, float y);           // pointer position in screen coordinates
 void pressbutton(int button);               // MOUSE_BUTTON_LEFT, ...
@@ -117,6 +118,8 @@ long framecount();                          // EndDrawing calls since InitWindow
 // the automation event functions), OpenURL, image loading and generation, texture loading, and
 // the colour and pixel helpers; window, timing, monitor, file and random functions and the image
 // manipulation and image drawing functions are not recorded.
+// A frame's record holds at most 131072 calls (one warning line when more are made before the
+// next EndDrawing).
 struct call {
     std::string name;                       // raylib function name, e.g. "DrawRectangle"
     std::vector<double> nums;               // numeric arguments, flattened

@@ -33,12 +33,13 @@ public:
          std::string txt);
 
     void boot() override {}
-    void tick() override { if (result != content) buildresult(); }
+    void tick() override { if (!current()) buildresult(); }
     void draw() override;
     void exit() override {}
 
 protected:
-    void buildresult();         // result from content, into result's own storage
+    void buildresult();         // result from content in one pass, into result's own storage
+    bool current() const;       // result is what buildresult would make of content now
 };
 
 // The same data drawn as a field: the margin follows the shape of the font's space glyph, the
