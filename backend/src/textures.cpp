@@ -335,7 +335,7 @@ void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint)
 unsigned int createtarget(int width, int height)
 {
     SDL_Renderer *r = renderer();
-    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > MAXPIXELS) return 0;
+    if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > vxb::MAXTEXTUREPIXELS) return 0;
     SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) return 0;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
