@@ -1,4 +1,4 @@
-/* The stb libraries the backend decodes, encodes and rasterises with, compiled from Debian's
+/* The stb libraries the backend decodes, encodes, packs and rasterises with, compiled from Debian's
    headers into the backend itself, so that two things can be set that the shared libstb fixes:
 
    - which decoders exist. stb_image picks its decoder by the file's content, trying each format
@@ -7,7 +7,7 @@
      whose run-length decoder loops for ever on a truncated file; a TGA, PSD, PIC or PNM) cannot
      reach a decoder here, whatever its name.
    - what a failed internal check does. An assertion of a library must not end the program:
-     stb_image's and stb_truetype's are checks of their own state that they also handle (a null
+     stb_image's, stb_rect_pack's and stb_truetype's are checks of their own state that they also handle (a null
      edge after a failed allocation is skipped), so they are compiled out as a release build
      does. stb_image_write's growing buffers do need their check (it writes through a null
      pointer otherwise), so there it leaves the encoder: every encoder allocation is tracked,
@@ -28,6 +28,11 @@
 #define STBI_NO_PNM
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+
+/* Before stb_truetype, which packs with it when it is there and brings its own stand-in when not. */
+#define STBRP_ASSERT(x) ((void)0)
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
 
 #define STBTT_assert(x) ((void)0)
 #define STB_TRUETYPE_IMPLEMENTATION
