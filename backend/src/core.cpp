@@ -30,7 +30,7 @@ struct settings {
     int refresh = 60;
     int renderw = 0, renderh = 0;
     bool rasterise = true;
-    int recording = -1;            // 1 on, 0 off, -1 while the window is headless (the default)
+    int recording = -1;            // 1 on, 0 off, -1 unless a real window is open (the default)
     long closeafter = -1;          // frames, for the next InitWindow (set while no window is open)
 };
 settings opts;
@@ -76,12 +76,13 @@ int quietdepth = 0;
 constexpr std::size_t MAXCALLS = 1 << 17;
 bool recordfull = false;           // a call was left out of the pending record
 
-// The record is kept for tests and headless runs, not for a windowed program that never asked:
-// each call copies its strings.
+// The record is kept for tests and headless runs, not in a real window unless asked for: each
+// call copies its strings. Calls made while no window is open are few (InitWindow forgets them)
+// and are recorded, for tests of the pure functions.
 bool recordon()
 {
     if (opts.recording >= 0) return opts.recording > 0;
-    return win.ready ? win.headless : opts.headless;
+    return !win.ready || win.headless;
 }
 
 // What the spare pool keeps after a frame: enough for the next frame like this one, so that a

@@ -15,6 +15,7 @@
 // also fit in a texture. Sizes come from the headers (and, for a GIF, from a walk of its blocks)
 // before any pixel is decoded.
 #include "internal.hpp"
+#include "pixels.hpp"
 #include "stbglue.h"
 
 #include <stb/stb_image.h>
@@ -362,16 +363,6 @@ int formatof(int channels)
     }
 }
 
-const char *formatname(int format)
-{
-    switch (format) {
-    case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return "GRAYSCALE";
-    case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return "GRAY_ALPHA";
-    case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return "R8G8B8";
-    case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return "R8G8B8A8";
-    default: return "UNKNOWN";
-    }
-}
 
 const char *reason()
 {
@@ -383,7 +374,7 @@ Image loaded(const char *name, unsigned char *data, int w, int h, int channels)
 {
     Image img{data, w, h, 1, formatof(channels)};
     TraceLog(LOG_INFO, "IMAGE: [%s] Data loaded successfully (%ix%i | %s | 1 mipmaps)", name, w, h,
-             formatname(img.format));
+             vxb::formatname(img.format));
     return img;
 }
 
@@ -546,18 +537,12 @@ bool memoryvalid(const unsigned char *data, int size, const char *type)
     return true;
 }
 
-// Bytes of width x height pixels of a format, as raylib counts them; 0 for an unknown format.
+// Bytes of width x height pixels of a format, as raylib counts them; 0 for no image.
 std::uint64_t rawsize(int width, int height, int format)
 {
-    static const int bits[] = {0, 8, 16, 16, 24, 16, 16, 32, 32, 96, 128, 16, 48, 64, 4, 4, 8, 8, 4, 4, 8, 4, 4, 8, 2};
     if (width <= 0 || height <= 0 || format < 1 || format > PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA) return 0;
-    std::uint64_t size = std::uint64_t(width) * std::uint64_t(height) * bits[format] / 8;
-    // Block-compressed formats take at least one 4x4 block.
-    if (width < 4 && height < 4 && format >= PIXELFORMAT_COMPRESSED_DXT1_RGB) {
-        if (format < PIXELFORMAT_COMPRESSED_DXT3_RGBA) size = 8;
-        else if (format <= PIXELFORMAT_COMPRESSED_ASTC_4x4_RGBA) size = 16;
-    }
-    return size;
+    const int size = vxb::datasize(width, height, format);
+    return size > 0 ? std::uint64_t(size) : 0;
 }
 
 int channelsof(int format)
@@ -583,6 +568,16 @@ bool extis(const char *path, const char *ext)
 // Writing files, shared with the core's screenshots
 //------------------------------------------------------------------------------------
 namespace vxb {
+
+const char *formatname(int format)
+{
+    static const char *const names[] = {"UNKNOWN", "GRAYSCALE", "GRAY_ALPHA", "R5G6B5", "R8G8B8", "R5G5B5A1",
+                                        "R4G4B4A4", "R8G8B8A8", "R32", "R32G32B32", "R32G32B32A32", "R16",
+                                        "R16G16B16", "R16G16B16A16", "DXT1_RGB", "DXT1_RGBA", "DXT3_RGBA",
+                                        "DXT5_RGBA", "ETC1_RGB", "ETC2_RGB", "ETC2_EAC_RGBA", "PVRT_RGB",
+                                        "PVRT_RGBA", "ASTC_4x4_RGBA", "ASTC_8x8_RGBA"};
+    return format >= 1 && format <= PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA ? names[format] : names[0];
+}
 
 bool savefile(const char *path, const void *data, std::size_t size)
 {
@@ -742,8 +737,9 @@ void UnloadImage(Image image)
 //------------------------------------------------------------------------------------
 // Export
 //------------------------------------------------------------------------------------
-// PNG, BMP and JPEG (quality 90) of the four 8-bit layouts, and .raw of any format (the pixel
-// bytes alone), chosen by the extension in any case, as in raylib's default build.
+// PNG, BMP and JPEG (quality 90), and .raw of any format (the pixel bytes alone), chosen by the
+// extension in any case, as in raylib's default build. The four 8-bit layouts are written as
+// they are, every other uncompressed one as RGBA8.
 bool ExportImage(Image image, const char *fileName)
 {
     if (vxb::recording())
@@ -759,8 +755,14 @@ bool ExportImage(Image image, const char *fileName)
         ok = size > 0 && vxb::savefile(fileName, image.data, size);
     } else if (extis(fileName, ".png") || extis(fileName, ".bmp") || extis(fileName, ".jpg") ||
                extis(fileName, ".jpeg")) {
-        if (channels == 0) TraceLog(LOG_WARNING, "IMAGE: Pixel format %i cannot be exported here", image.format);
-        else ok = vxb::saveimage(fileName, image.width, image.height, channels, image.data);
+        if (channels > 0) {
+            ok = vxb::saveimage(fileName, image.width, image.height, channels, image.data);
+        } else if (Color *rgba = vxb::loadcolours(image)) {
+            ok = vxb::saveimage(fileName, image.width, image.height, 4, rgba);
+            std::free(rgba);
+        } else {
+            TraceLog(LOG_WARNING, "IMAGE: Pixel format %i cannot be exported", image.format);
+        }
     } else {
         TraceLog(LOG_WARNING, "IMAGE: Export image format requested not supported");
     }

@@ -75,6 +75,7 @@ bool texturesize(unsigned int id, int *width, int *height); // false for an unkn
 constexpr long long MAXTEXTUREPIXELS = 1LL << 28;   // of one texture (1 GiB of RGBA8), and of an image frame loaded
 bool savefile(const char *path, const void *data, std::size_t size); // every write and the close checked; false leaves no file
 bool saveimage(const char *path, int width, int height, int channels, const void *pixels); // BMP or JPEG by extension, else PNG
+const char *formatname(int format); // a pixel format's name as raylib's log lines give it
 
 //----------------------------------------------------------------------------------
 // 2-D drawing state (camera.cpp): the camera transform, the surface drawn into, scissor, blending.

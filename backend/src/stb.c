@@ -1,17 +1,18 @@
-/* The stb libraries the backend decodes, encodes, packs and rasterises with, compiled from Debian's
-   headers into the backend itself, so that two things can be set that the shared libstb fixes:
+/* The stb libraries the backend decodes, encodes, resizes, packs and rasterises with, compiled
+   from Debian's headers into the backend itself, so that two things can be set that the shared
+   libstb fixes:
 
    - which decoders exist. stb_image picks its decoder by the file's content, trying each format
      it was built with; raylib's default build has PNG, BMP, GIF and JPEG only, and so has this
      one, less JPEG (refused for its faults, see images.cpp). A file of any other format (an HDR,
      whose run-length decoder loops for ever on a truncated file; a TGA, PSD, PIC or PNM) cannot
      reach a decoder here, whatever its name.
-   - what a failed internal check does. An assertion of a library must not end the program:
-     stb_image's, stb_rect_pack's and stb_truetype's are checks of their own state that they also handle (a null
-     edge after a failed allocation is skipped), so they are compiled out as a release build
-     does. stb_image_write's growing buffers do need their check (it writes through a null
-     pointer otherwise), so there it leaves the encoder: every encoder allocation is tracked,
-     and the failed call returns 0 with all of them freed. */
+   - what a failed internal check does. An assertion of a library must not end the program. Those
+     of stb_image, stb_image_resize, stb_rect_pack and stb_truetype check states that the code
+     after them also handles (a null edge after a failed allocation is skipped), so they are
+     compiled out as a release build does. stb_image_write's growing buffers do need their check
+     (it writes through a null pointer otherwise), so there it leaves the encoder: every encoder
+     allocation is tracked, and the failed call returns 0 with all of them freed. */
 #include <setjmp.h>
 #include <stddef.h>
 #include <stdlib.h>
@@ -37,6 +38,14 @@
 #define STBTT_assert(x) ((void)0)
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
+
+/* The image functions' resampler and noise. */
+#define STBIR_ASSERT(x) ((void)0)
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb/stb_image_resize.h>
+
+#define STB_PERLIN_IMPLEMENTATION
+#include <stb/stb_perlin.h>
 
 /* Encoder allocations: a list of live blocks, each behind a small header. */
 typedef union vxhead {

@@ -259,8 +259,9 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
         }
 }
 
-// Pixels of width x height in one of the four 8-bit layouts as RGBA8: the pixels themselves, or
-// a converted copy held in scratch. Null for any other format.
+// Pixels of width x height in one of the four 8-bit layouts (those LoadImage gives) as RGBA8:
+// the pixels themselves, or a converted copy held in scratch. Null for any other format, whose
+// size in bytes a texture of this backend does not hold.
 const unsigned char *rgba(const void *pixels, int width, int height, int format, std::vector<unsigned char> &scratch)
 {
     const size_t n = static_cast<size_t>(width) * height;
@@ -407,9 +408,8 @@ Texture2D LoadTextureFromImage(Image image)
     t.height = image.height;
     t.mipmaps = 1;
     t.format = image.format;
-    static const char *const names[] = {"", "GRAYSCALE", "GRAY_ALPHA", "", "R8G8B8", "", "", "R8G8B8A8"};
     TraceLog(LOG_INFO, "TEXTURE: [ID %u] Texture loaded successfully (%ix%i | %s | 1 mipmaps)", t.id, t.width,
-             t.height, names[t.format]);
+             t.height, vxb::formatname(t.format));
     return t;
 }
 

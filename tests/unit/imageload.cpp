@@ -407,6 +407,16 @@ TEST_F(headless, imagesexportbyextension)
     UnloadImage(back);
     for (const char *name : {"out.tga", "out.qoi", "out"}) EXPECT_FALSE(ExportImage(img, tmppath(name).c_str())) << name;
 
+    // Any other uncompressed layout is written as RGBA8, as raylib converts it.
+    const unsigned short r565[2] = {0xF800, 0x07E0};   // red, green
+    Image packed{const_cast<unsigned short *>(r565), 2, 1, 1, PIXELFORMAT_UNCOMPRESSED_R5G6B5};
+    ASSERT_TRUE(ExportImage(packed, tmppath("packed.png").c_str()));
+    Image unpacked = LoadImage(tmppath("packed.png").c_str());
+    EXPECT_EQ(unpacked.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    // raylib scales a 5-bit field by 255 / 31 in integers, 8, and a 6-bit one by 4.
+    EXPECT_EQ(bytesof(unpacked, 8), (std::vector<unsigned char>{248, 0, 0, 255, 0, 252, 0, 255}));
+    UnloadImage(unpacked);
+
     int size = -1;
     unsigned char *file = ExportImageToMemory(img, ".png", &size);
     ASSERT_NE(file, nullptr);

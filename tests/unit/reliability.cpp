@@ -70,6 +70,7 @@ struct environment {
     }
     ~environment()
     {
+        for (auto &k : unset) ::unsetenv(k.c_str());
         for (auto &[k, v] : saved) ::setenv(k.c_str(), v.c_str(), 1);
     }
 };
@@ -100,30 +101,41 @@ TEST(display, nodisplayandnoheadlessmodefailsinitwindow)
     CloseWindow();
 }
 
-// A windowed program keeps no call record unless it asks for one; headless mode and an explicit
-// request keep it.
+// A program in a real window keeps no call record unless it asks for one; headless mode, an
+// explicit request, and calls made while no window is open keep it. SDL's dummy video driver
+// stands in for a display.
 TEST(record, keptonlywhenaskedfor)
 {
+    environment env;
+    env.clear("VELLIX_HEADLESS");
+    env.clear("SDL_VIDEODRIVER");
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     struct row {
         const char *what;
-        bool headless;
+        int window;  // 0 none, 1 real, 2 headless
         int asked;   // -1 not asked, 0 off, 1 on
         bool kept;
     } rows[] = {
-        {"a window", false, -1, false},
-        {"a window, asked", false, 1, true},
-        {"headless", true, -1, true},
-        {"headless, turned off", true, 0, false},
+        {"no window", 0, -1, true},
+        {"a window", 1, -1, false},
+        {"a window, asked", 1, 1, true},
+        {"headless", 2, -1, true},
+        {"headless, turned off", 2, 0, false},
     };
     SetTraceLogLevel(LOG_NONE);
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);
         harness::reset();
-        harness::setheadless(r.headless);
+        harness::setheadless(r.window == 2);
         if (r.asked >= 0) harness::setrecording(r.asked == 1);
+        if (r.window) {
+            InitWindow(64, 48, "record");
+            ASSERT_TRUE(IsWindowReady());
+        }
         LoadImage("");   // recorded, window or not
         EXPECT_EQ(harness::pending().size(), r.kept ? 1u : 0u);
         harness::clearrecord();
+        CloseWindow();
     }
     harness::reset();
     SetTraceLogLevel(LOG_INFO);

@@ -48,7 +48,7 @@ void setpacing(bool on);                    // headless only: honour SetTargetFP
 void setrefreshrate(int hz);                // headless only: what GetMonitorRefreshRate reports (60; 0 is allowed)
 void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
 void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
-void setrecording(bool on);                 // on: a call record is kept, also in a window; off: none (nothing is allocated for it); by default, while headless only
+void setrecording(bool on);                 // on: a call record is kept, also in a real window; off: none (nothing is allocated for it); by default, on unless a real window is open
 void reset();                               // every setting above back to its default, no target frame rate, no config flags, both records emptied
 
 //------------------------------------------------------------------------------------
