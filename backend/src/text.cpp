@@ -112,9 +112,8 @@ void freefont(GlyphInfo *glyphs, int count, Rectangle *recs)
     std::free(recs);
 }
 
-// Text is mostly drawn scaled from the atlas: an outline font sampled linearly keeps its
-// strokes, the pixel font sampled by nearest texel keeps its pixels square, as raylib's point
-// filter does. SDL takes a texture's scale mode from the hint when the texture is made.
+// A font's atlas texture, sampled by nearest texel (raylib's point filter, its default for every
+// texture) or linearly. SDL takes a texture's scale mode from the hint when the texture is made.
 unsigned int atlastexture(int width, int height, const unsigned char *rgba, bool smooth)
 {
     const char *was = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
@@ -145,7 +144,7 @@ struct scaledcopy {
 struct fontatlas {
     unsigned int id = 0;                   // the atlas texture
     int base = 0, padding = 0, width = 0, height = 0;
-    bool smooth = true;                    // sampled linearly, else by nearest texel
+    bool smooth = false;                   // sampled linearly, else by nearest texel
     std::vector<unsigned char> coverage;   // the atlas's alpha; its colour is white
     std::vector<Rectangle> recs;           // the glyph rectangles of the font
     scaledcopy copies[SCALEDCOPIES];
@@ -249,6 +248,14 @@ const scaledcopy *scaledfor(fontatlas *a, float size)
     if (!a || !vxb::softwarerendering() || !(size > 0) || size == float(a->base)) return nullptr;
     if (!(size / float(a->base) < HUGETEXEL)) return nullptr;
     auto &copies = a->copies;
+    // The copies follow the atlas's filter, which SetTextureFilter may have changed.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_Texture *t = vxb::sdltexture(a->id);
+    const bool smooth = t && SDL_GetTextureScaleMode(t, &mode) == 0 ? mode != SDL_ScaleModeNearest : a->smooth;
+    if (smooth != a->smooth) {
+        for (scaledcopy &s : copies) dropcopy(s);
+        a->smooth = smooth;
+    }
     scaledcopy *c = nullptr;
     for (scaledcopy &s : copies)
         if (s.size == size) c = &s;
@@ -447,7 +454,7 @@ Font withtexture(const atlas &a, GlyphInfo *glyphs, Rectangle *recs)
     Font font{};
     std::vector<unsigned char> coverage(size_t(a.width) * size_t(a.height));
     for (size_t p = 0; p < coverage.size(); p++) coverage[p] = a.rgba[4 * p + 3];
-    unsigned int id = registeratlas(a.width, a.height, coverage.data(), a.size, PADDING, a.recs, true);
+    unsigned int id = registeratlas(a.width, a.height, coverage.data(), a.size, PADDING, a.recs, false);
     if (!id) return font;
     font.baseSize = a.size;
     font.glyphCount = int(a.glyphs.size());

@@ -287,3 +287,26 @@ TEST_F(headless, afontexportedascoderebuildsthesamefont)
     EXPECT_FALSE(ExportFontAsCode(Font{}, tmppath("empty.h").c_str()));
     EXPECT_FALSE(ExportFontAsCode(GetFontDefault(), nullptr));
 }
+
+TEST_F(headless, glyphsfollowthefilterthatsettexturefiltergivesthefont)
+{
+    const Font def = GetFontDefault();
+    auto greys = [](const frame &f) {
+        int n = 0;
+        for (const Color &c : f.px) n += c.r != 0 && c.r != 255;
+        return n;
+    };
+    for (int size : {30, 200}) {   // through a scaled copy, and texel by texel
+        SCOPED_TRACE(size);
+        frame sharp([&] { DrawText("Wg", 20, 30, size, WHITE); });
+        SetTextureFilter(def.texture, TEXTURE_FILTER_BILINEAR);
+        frame smooth([&] { DrawText("Wg", 20, 30, size, WHITE); });
+        SetTextureFilter(def.texture, TEXTURE_FILTER_POINT);
+        frame again([&] { DrawText("Wg", 20, 30, size, WHITE); });
+        EXPECT_EQ(greys(sharp), 0);
+        if (size == 30) {
+            EXPECT_GT(greys(smooth), 50);   // blended between texels
+        }
+        EXPECT_TRUE(again.px == sharp.px);
+    }
+}
