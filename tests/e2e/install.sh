@@ -70,7 +70,7 @@ for f in include/vellix/program.hpp include/vellix/scenes/scene.hpp include/vell
 done
 ls "$prefix"/lib/libvellix.* >/dev/null 2>&1 || fail "not installed: the vellix library"
 if grep -q "^set(VELLIX_OFFLINE_BACKEND ON)" "$prefix/lib/cmake/vellix/vellixConfig.cmake"; then
-    for f in include/vellix/backend/raylib.h include/vellix/backend/vellix/harness.hpp; do
+    for f in include/vellix/backend/raylib.h include/vellix/backend/raymath.h include/vellix/backend/vellix/harness.hpp; do
         [ -f "$prefix/$f" ] || fail "not installed: $f"
     done
 fi

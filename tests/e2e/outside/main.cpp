@@ -8,6 +8,7 @@
 #include <vellix/scenes/scene.hpp>
 
 #include <raylib.h>
+#include <raymath.h>
 #if OUTSIDE_HARNESS
 #include <vellix/harness.hpp>
 #endif
@@ -22,7 +23,7 @@ public:
     void boot() override
     {
         InitWindow(64, 48, "outside");
-        tickrate = 60;
+        tickrate = static_cast<int>(Lerp(0, 120, 0.5f));   // 60, through the installed raymath.h
         auto *s = new vellix::scene;
         s->nodes = {&back};
         changescene(s);
