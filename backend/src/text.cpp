@@ -632,6 +632,41 @@ struct pen {
             }
     }
 
+    // The same turned by rotation around pivot: each texel with ink whose turned square may
+    // reach the target is a turned rectangle of the tint, its alpha scaled by the coverage.
+    void turnedtexels(const Rectangle &src, const Rectangle &dst) const
+    {
+        const Rectangle vis = vxb::visibleworld();
+        const double tw = double(dst.width) / src.width, th = double(dst.height) / src.height;
+        const double turn = double(rotation) * 3.14159265358979323846 / 180.0, cs = std::cos(turn), sn = std::sin(turn);
+        // Whether the turned box of local x0..x1, y0..y1 (from the pivot) may meet vis.
+        auto meets = [&](double x0, double y0, double x1, double y1) {
+            double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+            for (double x : {x0, x1})
+                for (double y : {y0, y1}) {
+                    const double px = pivot.x + x * cs - y * sn, py = pivot.y + x * sn + y * cs;
+                    lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+                    lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+                }
+            return hi[0] > vis.x && lo[0] < double(vis.x) + vis.width && hi[1] > vis.y && lo[1] < double(vis.y) + vis.height;
+        };
+        const double gx = double(dst.x) - pivot.x, gy = double(dst.y) - pivot.y;
+        if (!meets(gx, gy, gx + dst.width, gy + dst.height)) return;
+        for (int r = 0; r < int(src.height); r++)
+            for (int c = 0; c < int(src.width); c++) {
+                const int ax = int(src.x) + c, ay = int(src.y) + r;
+                if (ax < 0 || ay < 0 || ax >= atlas->width || ay >= atlas->height) continue;
+                const unsigned char cover = atlas->coverage[size_t(ay) * size_t(atlas->width) + size_t(ax)];
+                const double x = gx + c * tw, y = gy + r * th;
+                if (!cover || !meets(x, y, x + tw, y + th)) continue;
+                Color colour = tint;
+                colour.a = static_cast<unsigned char>(tint.a * cover / 255);
+                vxb::quiet q;
+                DrawRectanglePro(Rectangle{pivot.x, pivot.y, float(tw), float(th)}, Vector2{float(-x), float(-y)}, rotation,
+                                 colour);
+            }
+    }
+
     // Glyph k with its top left corner (before offsets) at at.
     void glyph(int k, Vector2 at) const
     {
@@ -643,13 +678,14 @@ struct pen {
         Rectangle dst{at.x + gx, at.y + gy, (r.width + 2 * pad) * scale, (r.height + 2 * pad) * scale};
         Rectangle src{r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
         if (!finite(dst) || !(dst.width > 0) || !(dst.height > 0)) return;
+        const bool known = atlas && sameplace(atlas->recs[size_t(k)], r);
+        if (rotation != 0 && known && scale >= HUGETEXEL) return turnedtexels(src, dst);
         if (rotation != 0) {
             vxb::quiet q;
             DrawTexturePro(font.texture, src, Rectangle{pivot.x, pivot.y, dst.width, dst.height},
                            Vector2{pivot.x - dst.x, pivot.y - dst.y}, rotation, tint);
             return;
         }
-        const bool known = atlas && sameplace(atlas->recs[size_t(k)], r);
         if (known && scale >= HUGETEXEL) return texels(src, dst);
         if (copy && known) {
             const SDL_Rect &c = copy->cells[size_t(k)];

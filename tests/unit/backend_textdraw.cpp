@@ -87,6 +87,18 @@ TEST_F(headless, hugesizesdrawthevisibletexelsupto10million)
         frame two([&] { DrawText("Wg", -100, -texel - 100, size, RED); });
         EXPECT_TRUE(two.px == on.px);
     }
+    // Turned a quarter, the same texels cover the window: local (x, y) from the pivot lands at
+    // (-y, x), so an origin half a texel right and one and a half down centres texel (0, 1) on
+    // the window's centre, and one texel further right texel (1, 1).
+    for (int size : {100000, 10000000}) {
+        SCOPED_TRACE(size);
+        const float texel = float(size) / 10;
+        const Font def = GetFontDefault();
+        frame on([&] { DrawTextPro(def, "W", Vector2{250, 250}, Vector2{texel / 2, 1.5f * texel}, 90, float(size), 1, RED); });
+        EXPECT_EQ(mismatches(on, [](int, int) { return true; }), 0);
+        frame off([&] { DrawTextPro(def, "W", Vector2{250, 250}, Vector2{1.5f * texel, 1.5f * texel}, 90, float(size), 1, RED); });
+        EXPECT_EQ(mismatches(off, [](int, int) { return false; }), 0);
+    }
     frame beyond([&] { DrawTextEx(GetFontDefault(), "huge", Vector2{10, 10}, 1e30f, 1, WHITE); });
     EXPECT_EQ(mismatches(beyond, [](int, int) { return false; }), 0);   // the top left texel of 'h' is blank
 }
@@ -120,25 +132,28 @@ TEST_F(headless, rotatedtextturnsaroundtheposition)
     // A quarter turn (clockwise on the screen, y pointing down) takes (x, y) from the pivot to
     // (-y, x); a half turn to (-x, -y).
     const Vector2 pivot{250, 250};
-    frame flat([&] { DrawTextEx(def, "Lg", pivot, 40, 4, WHITE); });
-    struct { float rotation; int (*mapx)(int, int); int (*mapy)(int, int); } turns[] = {
-        {90, [](int, int y) { return -y - 1; }, [](int x, int) { return x; }},
-        {180, [](int x, int) { return -x - 1; }, [](int, int y) { return -y - 1; }},
-        {-90, [](int, int y) { return y; }, [](int x, int) { return -x - 1; }},
-    };
-    for (const auto &t : turns) {
-        SCOPED_TRACE(t.rotation);
-        frame turned([&] { DrawTextPro(def, "Lg", pivot, Vector2{0, 0}, t.rotation, 40, 4, WHITE); });
-        int wrong = 0, lit = 0;
-        for (int y = 0; y < flat.h; y++)
-            for (int x = 0; x < flat.w; x++) {
-                if (!flat.lit(x, y)) continue;
-                lit++;
-                const int dx = x - 250, dy = y - 250;
-                wrong += !turned.lit(250 + t.mapx(dx, dy), 250 + t.mapy(dx, dy));
-            }
-        EXPECT_GT(lit, 200);
-        EXPECT_LE(wrong, lit / 50);   // the edges of a rotated copy may fall a pixel aside
+    for (float size : {40.0f, 200.0f}) {   // glyphs turned whole, and texel by texel
+        SCOPED_TRACE(size);
+        frame flat([&] { DrawTextEx(def, "Lg", pivot, size, 4, WHITE); });
+        struct { float rotation; int (*mapx)(int, int); int (*mapy)(int, int); } turns[] = {
+            {90, [](int, int y) { return -y - 1; }, [](int x, int) { return x; }},
+            {180, [](int x, int) { return -x - 1; }, [](int, int y) { return -y - 1; }},
+            {-90, [](int, int y) { return y; }, [](int x, int) { return -x - 1; }},
+        };
+        for (const auto &t : turns) {
+            SCOPED_TRACE(t.rotation);
+            frame turned([&] { DrawTextPro(def, "Lg", pivot, Vector2{0, 0}, t.rotation, size, 4, WHITE); });
+            int wrong = 0, lit = 0;
+            for (int y = 0; y < flat.h; y++)
+                for (int x = 0; x < flat.w; x++) {
+                    if (!flat.lit(x, y)) continue;
+                    lit++;
+                    const int dx = x - 250, dy = y - 250;
+                    wrong += !turned.lit(250 + t.mapx(dx, dy), 250 + t.mapy(dx, dy));
+                }
+            EXPECT_GT(lit, 200);
+            EXPECT_LE(wrong, lit / 50);   // the edges of a rotated copy may fall a pixel aside
+        }
     }
     hx::clearrecord();
     frame recorded([&] { DrawTextPro(def, "Lg", pivot, Vector2{3, 4}, 45, 40, 4, WHITE); });
