@@ -276,3 +276,32 @@ TEST_F(headless, sourcesbeyondthetexturewrapbyitsmode)
     expectprobes(f, {{96, 99, Q2}, {98, 99, Q0}, {100, 99, Q2}, {102, 100, Q0}, {95, 99, BG}, {104, 99, BG}});
     UnloadTexture(t);
 }
+
+// Blend modes and the scissor hold for textures as for shapes, and the scissor holds inside a
+// render texture too (in its pixels) and again on the screen after it.
+TEST_F(headless, texturesblendandclipasshapesdo)
+{
+    Image img = GenImageColor(4, 4, Color{100, 0, 0, 255});
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    RenderTexture2D rt = LoadRenderTexture(10, 10);
+    const Color ground{50, 50, 50, 255};
+    frame f = drawn(ground, [&] {
+        BeginBlendMode(BLEND_ADDITIVE);
+        DrawTexture(t, 0, 0, WHITE);
+        EndBlendMode();
+        DrawTexture(t, 10, 0, WHITE);
+        BeginScissorMode(2, 2, 3, 3);
+        BeginTextureMode(rt);
+        ClearBackground(BLANK);
+        DrawRectangle(0, 0, 10, 10, RED);   // clipped to 2..4 in the render texture as well
+        EndTextureMode();
+        DrawRectangle(0, 20, 10, 10, BLUE); // the screen: nothing of it lies in the scissor
+        EndScissorMode();
+        DrawTextureRec(rt.texture, {0, 0, 10, -10}, {100, 100}, WHITE);
+    });
+    expectprobes(f, {{1, 1, {150, 50, 50, 255}}, {11, 1, {100, 0, 0, 255}}, {100, 100, ground}, {102, 102, RED},
+                     {104, 104, RED}, {105, 105, ground}, {1, 21, ground}});
+    UnloadRenderTexture(rt);
+    UnloadTexture(t);
+}
