@@ -441,3 +441,57 @@ TEST_F(headless, playingoutofrangeeventsisharmless)
     frame();
     EXPECT_FALSE(WindowShouldClose());
 }
+
+// On virtual time the gesture timings are exact: a second tap within 0.3 s and 0.03 of the screen
+// is a double tap; a hold lasts as long as time has run; a move after 0.3 s of holding drags.
+TEST_F(headless, gesturetimingsonvirtualtime)
+{
+    ASSERT_TRUE(harness::isvirtualtime());
+    struct tapcase {
+        double pause;   // seconds between the two presses, beyond the two frames between them
+        float dx;       // how far the second press lands from the first, in pixels of 500
+        int second;
+    };
+    const tapcase taps[] = {
+        {0.0, 0, GESTURE_DOUBLETAP},
+        {0.2, 14, GESTURE_DOUBLETAP},
+        {0.3, 0, GESTURE_TAP},     // 0.3 s and the two frames: too late
+        {0.0, 16, GESTURE_TAP},    // past 0.03 of the screen: too far
+    };
+    for (const tapcase &t : taps) {
+        SCOPED_TRACE(testing::Message() << "pause " << t.pause << ", dx " << t.dx);
+        harness::advancetime(1.0);   // well apart from the case before
+        harness::movemouse(100, 100);
+        harness::pressbutton(MOUSE_BUTTON_LEFT);
+        frame();
+        ASSERT_EQ(GetGestureDetected(), GESTURE_TAP);
+        harness::releasebutton(MOUSE_BUTTON_LEFT);
+        frame();
+        harness::advancetime(t.pause);
+        harness::movemouse(100 + t.dx, 100);
+        harness::pressbutton(MOUSE_BUTTON_LEFT);
+        frame();
+        EXPECT_EQ(GetGestureDetected(), t.second);
+        harness::releasebutton(MOUSE_BUTTON_LEFT);
+        frame();
+    }
+
+    harness::advancetime(1.0);
+    harness::movemouse(100, 100);
+    harness::pressbutton(MOUSE_BUTTON_LEFT);
+    frame();
+    frame();
+    ASSERT_EQ(GetGestureDetected(), GESTURE_HOLD);
+    EXPECT_FLOAT_EQ(GetGestureHoldDuration(), 0.0f) << "the hold starts at this poll";
+    harness::advancetime(0.5);
+    EXPECT_NEAR(GetGestureHoldDuration(), 0.5f, 1e-6);
+    harness::movemouse(150, 100);   // more than 0.3 s after the press: a drag
+    frame();
+    EXPECT_EQ(GetGestureDetected(), GESTURE_DRAG);
+    EXPECT_NEAR(GetGestureDragVector().x, 0.1f, 1e-6);
+    EXPECT_EQ(GetGestureHoldDuration(), 0.0f) << "no longer a hold";
+    harness::movemouse(400, 100);
+    harness::releasebutton(MOUSE_BUTTON_LEFT);
+    frame();
+    EXPECT_EQ(GetGestureDetected(), GESTURE_NONE) << "a drag ends without a swipe";
+}
