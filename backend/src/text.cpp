@@ -394,6 +394,21 @@ bool rasterise(const unsigned char *data, size_t size, int fontsize, const int *
     return true;
 }
 
+// A glyph's own image as raylib keeps it: GRAY_ALPHA, white, its alpha the coverage, read
+// from w by h coverage bytes step apart, rows pitch apart. Null when memory runs out.
+unsigned char *glyphimage(const unsigned char *coverage, size_t step, size_t pitch, int w, int h)
+{
+    auto *px = static_cast<unsigned char *>(std::malloc(size_t(w) * size_t(h) * 2));
+    if (!px) return nullptr;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const size_t at = 2 * (size_t(y) * size_t(w) + size_t(x));
+            px[at] = 255;
+            px[at + 1] = coverage[size_t(y) * pitch + size_t(x) * step];
+        }
+    return px;
+}
+
 // The glyph and rectangle tables of an atlas, with an image per glyph; false when memory ran out.
 bool maketables(const atlas &a, GlyphInfo *&glyphsout, Rectangle *&recsout)
 {
@@ -409,16 +424,13 @@ bool maketables(const atlas &a, GlyphInfo *&glyphsout, Rectangle *&recsout)
     for (int i = 0; i < count; i++) {
         int w = int(recs[i].width), h = int(recs[i].height);
         if (w == 0 || h == 0) continue;
-        auto *px = static_cast<unsigned char *>(std::malloc(size_t(w) * size_t(h) * 4));
+        const size_t corner = (size_t(recs[i].y) * size_t(a.width) + size_t(recs[i].x)) * 4 + 3;
+        unsigned char *px = glyphimage(&a.rgba[corner], 4, size_t(a.width) * 4, w, h);
         if (!px) {
             freefont(glyphs, count, recs);
             return false;
         }
-        for (int r = 0; r < h; r++)
-            std::memcpy(px + size_t(r) * size_t(w) * 4,
-                        &a.rgba[((size_t(recs[i].y) + size_t(r)) * size_t(a.width) + size_t(recs[i].x)) * 4],
-                        size_t(w) * 4);
-        glyphs[i].image = Image{px, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+        glyphs[i].image = Image{px, w, h, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA};
     }
     glyphsout = glyphs;
     recsout = recs;
@@ -1075,16 +1087,10 @@ void loaddefaultfont()
             const Rectangle &r = data.recs[size_t(i)];
             recs[i] = r;
             glyphs[i].value = data.codepoints[size_t(i)];
-            // Each glyph's own image as raylib keeps it: white, its alpha the coverage.
             const int w = int(r.width), h = int(r.height);
-            auto *px = static_cast<unsigned char *>(std::malloc(size_t(w) * size_t(h) * 2));
+            unsigned char *px = glyphimage(&data.coverage[size_t(r.y) * size_t(data.size) + size_t(r.x)], 1,
+                                           size_t(data.size), w, h);
             ok = px != nullptr;
-            for (int y = 0; ok && y < h; y++)
-                for (int x = 0; x < w; x++) {
-                    px[2 * (size_t(y) * size_t(w) + size_t(x))] = 255;
-                    px[2 * (size_t(y) * size_t(w) + size_t(x)) + 1] =
-                        data.coverage[size_t(int(r.y) + y) * size_t(data.size) + size_t(int(r.x) + x)];
-                }
             glyphs[i].image = Image{px, w, h, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA};
         }
         if (ok) {

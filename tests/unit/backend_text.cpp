@@ -245,6 +245,7 @@ TEST_F(headless, loadedglyphmetricsarestbtruetypesasraylibcomputesthem)
         }
         EXPECT_EQ(g.image.width, int(r.width));
         EXPECT_EQ(g.image.height, int(r.height));
+        EXPECT_EQ(g.image.format, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
         // Inside the atlas with the padding, and clear of every other glyph's padded box.
         EXPECT_GE(r.x, 4.0f);
         EXPECT_GE(r.y, 4.0f);
