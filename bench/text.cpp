@@ -56,10 +56,10 @@ int main(int argc, char **argv)
     // The ink of a huge glyph is drawn as scaled texels, which SDL's software renderer blends
     // about ten times slower than it fills a rectangle: the bound is on the size's share.
     const double bysize = huge.median() / large.median(), byfill = large.median() / fill.median();
-    bool met = vxbench::figure("text \"Wg\" in 500 by 500, frame at size 10,000,000 / at size 100,000",
+    bool met = vxbench::figure("7. text \"Wg\" in 500 by 500, frame at size 10,000,000 / at size 100,000",
                                vxbench::fixed(bysize, 2), "<= 1.5, drawn, no allocation",
                                bysize <= 1.5 && drawn(large) && drawn(huge), detail(huge) + " / " + detail(large));
-    met &= vxbench::figure("text \"Wg\" at size 100,000 covering 500 by 500 / a rectangle filling it",
+    met &= vxbench::figure("7. text \"Wg\" at size 100,000 covering 500 by 500 / a rectangle filling it",
                            vxbench::fixed(byfill, 2), "<= 15", byfill <= 15,
                            vxbench::fixed(large.median() / 1000, 1) + " us / " + vxbench::fixed(fill.median() / 1000, 1) + " us");
     return met ? 0 : 1;
