@@ -467,6 +467,12 @@ Image LoadImageFromTexture(Texture2D texture)
         TraceLog(LOG_WARNING, "TEXTURE: [ID %u] Failed to retrieve pixel data", texture.id);
         return Image{};
     }
+    // A render texture reads upside down, as raylib's do (OpenGL's rows run bottom up).
+    if (e->target) {
+        const size_t row = static_cast<size_t>(e->w) * 4;
+        for (int y = 0; y < e->h / 2; y++)
+            std::swap_ranges(px + row * y, px + row * (y + 1), px + row * (e->h - 1 - y));
+    }
     // Packed in place into the texture's layout; each pixel's bytes move down, never up.
     const int channels = e->format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE    ? 1
                          : e->format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2

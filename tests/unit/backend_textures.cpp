@@ -151,6 +151,16 @@ TEST_F(headless, rendertexturesholdwhatisdrawnintothemupsidedown)
                      {100, 100, RED}, {104, 102, RED}, {105, 100, BG}, {104, 103, BG}, {100, 108, BLUE}, {119, 109, BLUE},
                      {200, 109, RED}, {204, 107, RED}, {200, 106, BG}, {200, 100, BLUE}});
 
+    // Read back, it is upside down too, as raylib's reads.
+    Image back = LoadImageFromTexture(rt.texture);
+    ASSERT_NE(back.data, nullptr);
+    const Color *bp = static_cast<const Color *>(back.data);
+    EXPECT_EQ(bp[9 * 20 + 0], (RED));
+    EXPECT_EQ(bp[7 * 20 + 4], (RED));
+    EXPECT_EQ(bp[0 * 20 + 0], (BLUE));
+    EXPECT_EQ(bp[5 * 20 + 0], (BLANK));
+    UnloadImage(back);
+
     // Its pixels stay until drawn over; a frame later it draws the same.
     frame again = drawn(BG, [&] { DrawTextureRec(rt.texture, {0, 0, 20, -10}, {100, 100}, WHITE); });
     EXPECT_EQ(again.at(100, 100), (RED));
