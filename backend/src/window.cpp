@@ -75,20 +75,15 @@ void applyflag(unsigned int flag, bool on)
     case FLAG_WINDOW_MOUSE_PASSTHROUGH:
         break;
     case FLAG_WINDOW_TRANSPARENT:
-        if (on) TraceLog(LOG_WARNING, "WINDOW: Framebuffer transparency can only be configured before window initialization");
-        else break;
-        return;
     case FLAG_WINDOW_HIGHDPI:
-        if (on) TraceLog(LOG_WARNING, "WINDOW: High DPI can only be configured before window initialization");
-        else break;
-        return;
     case FLAG_MSAA_4X_HINT:
-        if (on) TraceLog(LOG_WARNING, "WINDOW: MSAA can only be configured before window initialization");
-        else break;
-        return;
     case FLAG_INTERLACED_HINT:
-        if (on) TraceLog(LOG_WARNING, "RPI: Interlaced mode can only be configured before window initialization");
-        else break;
+        // Settings of the window's creation: fixed once it is open, either way.
+        TraceLog(LOG_WARNING, "WINDOW: %s can only be configured before window initialization",
+                 flag == FLAG_WINDOW_TRANSPARENT ? "Framebuffer transparency"
+                 : flag == FLAG_WINDOW_HIGHDPI   ? "High DPI"
+                 : flag == FLAG_MSAA_4X_HINT     ? "MSAA"
+                                                 : "Interlaced mode");
         return;
     default: return;
     }

@@ -70,6 +70,8 @@ TEST_F(headless, windowstateflagsarekeptasset)
     // reset clears them); one set while a window is open joins its state.
     SetConfigFlags(FLAG_WINDOW_TRANSPARENT);
     EXPECT_TRUE(IsWindowState(FLAG_WINDOW_TRANSPARENT));
+    ClearWindowState(FLAG_WINDOW_TRANSPARENT);
+    EXPECT_TRUE(IsWindowState(FLAG_WINDOW_TRANSPARENT)) << "fixed once the window is open";
     open(100, 100);
     EXPECT_TRUE(IsWindowState(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_TRANSPARENT));
     EXPECT_TRUE(IsWindowFocused()) << "a new window starts from the config flags, not the last state";
