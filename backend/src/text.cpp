@@ -1069,6 +1069,142 @@ std::string fontascode(const Font &font, const std::vector<unsigned char> &px, c
     appendf(out, "    font.recs = fontRecs_%s;\n    font.glyphs = fontGlyphs_%s;\n    return font;\n}\n", name.c_str(), name.c_str());
     return out;
 }
+
+// The key=value pairs of one line of a BMFont text file, after its tag; quoted values lose
+// their quotes.
+std::vector<std::pair<std::string, std::string>> fields(const std::string &line, std::string &tag)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t at = line.find_first_not_of(" \t");
+    const size_t tagend = line.find_first_of(" \t", at);
+    tag = at == std::string::npos ? "" : line.substr(at, tagend == std::string::npos ? std::string::npos : tagend - at);
+    at = tagend;
+    while (at != std::string::npos && at < line.size()) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string::npos) break;
+        const size_t eq = line.find('=', at);
+        if (eq == std::string::npos) break;
+        std::string key = line.substr(at, eq - at), value;
+        size_t end;
+        if (eq + 1 < line.size() && line[eq + 1] == '"') {
+            end = line.find('"', eq + 2);
+            value = line.substr(eq + 2, end == std::string::npos ? std::string::npos : end - eq - 2);
+            if (end != std::string::npos) end++;
+        } else {
+            end = line.find_first_of(" \t\r", eq + 1);
+            value = line.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
+        }
+        out.emplace_back(std::move(key), std::move(value));
+        at = end;
+    }
+    return out;
+}
+
+int intof(const std::vector<std::pair<std::string, std::string>> &f, const char *key, int otherwise)
+{
+    for (const auto &[k, v] : f)
+        if (k == key) return std::atoi(v.c_str());
+    return otherwise;
+}
+
+// A font of AngelCode's BMFont text format: glyph rectangles, offsets and advances in the
+// .fnt file, its pages (at most 8) images beside it, stacked top to bottom into one atlas. An
+// empty font when the file or a page cannot be read or says too little.
+Font bmfont(const char *name)
+{
+    constexpr int MOSTPAGES = 8;
+    std::vector<unsigned char> bytes;
+    if (!readfile(name, bytes)) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", str(name));
+        return Font{};
+    }
+    const std::string text(bytes.begin(), bytes.end());
+    int lineheight = -1, pagew = 0, pageh = 0, pages = 1;
+    std::vector<std::string> files;
+    struct glyphline { int id, x, y, w, h, ox, oy, adv, page; };
+    std::vector<glyphline> glyphs;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string tag;
+        const auto f = fields(text.substr(at, end - at), tag);
+        at = end + 1;
+        if (tag == "common") {
+            lineheight = intof(f, "lineHeight", -1);
+            pagew = intof(f, "scaleW", 0);
+            pageh = intof(f, "scaleH", 0);
+            pages = std::clamp(intof(f, "pages", 1), 1, MOSTPAGES);
+        } else if (tag == "page") {
+            const int id = intof(f, "id", -1);
+            for (const auto &[k, v] : f)
+                if (k == "file" && id >= 0 && id < MOSTPAGES) {
+                    if (files.size() <= size_t(id)) files.resize(size_t(id) + 1);
+                    files[size_t(id)] = v;
+                }
+        } else if (tag == "char") {
+            glyphs.push_back(glyphline{intof(f, "id", 0), intof(f, "x", 0), intof(f, "y", 0), intof(f, "width", 0),
+                                       intof(f, "height", 0), intof(f, "xoffset", 0), intof(f, "yoffset", 0),
+                                       intof(f, "xadvance", 0), intof(f, "page", 0)});
+        }
+    }
+    if (lineheight <= 0 || pagew <= 0 || pageh <= 0 || int(files.size()) < pages || glyphs.empty() ||
+        double(pagew) * pageh * pages > double(MAXATLAS)) {
+        TraceLog(LOG_WARNING, "FONT: [%s] BMFont file is incomplete", str(name));
+        return Font{};
+    }
+    // The pages one below the other in one atlas; a grey page is white with its grey as alpha.
+    const std::string dir = std::strrchr(name, '/') ? std::string(name, std::strrchr(name, '/')) : std::string(".");
+    std::vector<Color> atlas(size_t(pagew) * size_t(pageh) * size_t(pages), BLANK);
+    for (int p = 0; p < pages; p++) {
+        vxb::quiet q;
+        Image page = LoadImage((dir + "/" + files[size_t(p)]).c_str());
+        std::vector<Color> px;
+        const bool grey = page.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE;
+        const bool ok = colours(page, px);
+        const int w = page.width, h = page.height;
+        UnloadImage(page);
+        if (!ok) {
+            TraceLog(LOG_WARNING, "FONT: [%s] BMFont page %i could not be read", str(name), p);
+            return Font{};
+        }
+        for (int y = 0; y < std::min(h, pageh); y++)
+            for (int x = 0; x < std::min(w, pagew); x++) {
+                Color c = px[size_t(y) * size_t(w) + size_t(x)];
+                if (grey) c = Color{255, 255, 255, c.r};
+                atlas[(size_t(p) * size_t(pageh) + size_t(y)) * size_t(pagew) + size_t(x)] = c;
+            }
+    }
+    const int count = int(glyphs.size()), width = pagew, height = pageh * pages;
+    Font font{};
+    font.glyphs = static_cast<GlyphInfo *>(std::calloc(size_t(count), sizeof(GlyphInfo)));
+    font.recs = static_cast<Rectangle *>(std::calloc(size_t(count), sizeof(Rectangle)));
+    bool ok = font.glyphs && font.recs;
+    for (int i = 0; ok && i < count; i++) {
+        const glyphline &g = glyphs[size_t(i)];
+        // The rectangle as the file gives it, kept inside its page.
+        const int page = std::clamp(g.page, 0, pages - 1);
+        const int x = std::clamp(g.x, 0, width), y = std::clamp(g.y, 0, pageh);
+        const int w = std::clamp(g.w, 0, width - x), h = std::clamp(g.h, 0, pageh - y);
+        font.recs[i] = Rectangle{float(x), float(y + pageh * page), float(w), float(h)};
+        font.glyphs[i] = GlyphInfo{g.id, g.ox, g.oy, g.adv, Image{}};
+        if (w > 0 && h > 0) {
+            void *data = crop(atlas, width, font.recs[i]);
+            ok = data != nullptr;
+            font.glyphs[i].image = Image{data, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+        }
+    }
+    const unsigned int id = ok ? atlastexture(width, height, reinterpret_cast<const unsigned char *>(atlas.data()), false) : 0;
+    if (!id) {
+        freefont(font.glyphs, ok ? count : 0, font.recs);
+        TraceLog(LOG_WARNING, "FONT: [%s] Failed to load texture, reverted to default font", str(name));
+        return deffont;
+    }
+    font.texture = Texture2D{id, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    font.baseSize = lineheight;
+    font.glyphCount = count;
+    TraceLog(LOG_INFO, "FONT: [%s] Font loaded successfully (%i glyphs)", str(name), count);
+    return font;
+}
 } // namespace
 
 namespace vxb {
@@ -1135,7 +1271,9 @@ Font GetFontDefault(void)
 Font LoadFont(const char *fileName)
 {
     if (vxb::recording()) vxb::record("LoadFont", {fileName});
-    if (!outlinetype(fileName ? std::strrchr(fileName, '.') : nullptr)) {
+    const char *dot = fileName ? std::strrchr(fileName, '.') : nullptr;
+    if (dot && strcasecmp(dot, ".fnt") == 0) return bmfont(fileName);
+    if (!outlinetype(dot)) {
         // Any other file is read as an image of a sprite font.
         vxb::quiet q;
         Image image = LoadImage(fileName);

@@ -325,3 +325,71 @@ TEST_F(headless, glyphsfollowthefilterthatsettexturefiltergivesthefont)
         EXPECT_TRUE(again.px == sharp.px);
     }
 }
+
+TEST_F(headless, abmfontfilegivesitsglyphsfromitspages)
+{
+    const std::string dir = tmppath("bmfont");
+    std::filesystem::create_directories(dir);
+    // Page 0 grey (its grey is the alpha), page 1 in colour; one glyph on each.
+    Image grey = GenImageColor(16, 8, BLACK);
+    ImageDrawRectangle(&grey, 2, 1, 3, 5, WHITE);
+    ImageFormat(&grey, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
+    Image colour = GenImageColor(16, 8, BLANK);
+    ImageDrawRectangle(&colour, 4, 2, 2, 4, RED);
+    ASSERT_TRUE(ExportImage(grey, (dir + "/p0.png").c_str()));
+    ASSERT_TRUE(ExportImage(colour, (dir + "/p1.png").c_str()));
+    UnloadImage(grey);
+    UnloadImage(colour);
+    auto write = [&](const std::string &file, const std::string &text) {
+        char *copy = const_cast<char *>(text.c_str());
+        ASSERT_TRUE(SaveFileText((dir + "/" + file).c_str(), copy));
+    };
+    write("t.fnt", "info face=\"t\" size=8\n"
+                   "common lineHeight=8 base=6 scaleW=16 scaleH=8 pages=2 packed=0\n"
+                   "page id=0 file=\"p0.png\"\n"
+                   "page id=1 file=\"p1.png\"\n"
+                   "chars count=2\n"
+                   "char id=65 x=2 y=1 width=4 height=5 xoffset=1 yoffset=2 xadvance=5 page=0 chnl=15\n"
+                   "char id=66 x=4 y=2 width=2 height=4 xoffset=0 yoffset=3 xadvance=3 page=1 chnl=15\n");
+    Font f = LoadFont((dir + "/t.fnt").c_str());
+    ASSERT_TRUE(IsFontValid(f));
+    EXPECT_EQ(f.baseSize, 8);
+    EXPECT_EQ(f.glyphPadding, 0);
+    ASSERT_EQ(f.glyphCount, 2);
+    struct { int value, ox, oy, adv; Rectangle rec; } want[] = {{65, 1, 2, 5, {2, 1, 4, 5}}, {66, 0, 3, 3, {4, 10, 2, 4}}};
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.glyphs[i].value, want[i].value);
+        EXPECT_EQ(f.glyphs[i].offsetX, want[i].ox);
+        EXPECT_EQ(f.glyphs[i].offsetY, want[i].oy);
+        EXPECT_EQ(f.glyphs[i].advanceX, want[i].adv);
+        EXPECT_EQ(f.recs[i].x, want[i].rec.x);
+        EXPECT_EQ(f.recs[i].y, want[i].rec.y);   // page 1 lies below page 0
+        EXPECT_EQ(f.recs[i].width, want[i].rec.width);
+        EXPECT_EQ(f.recs[i].height, want[i].rec.height);
+    }
+    EXPECT_EQ(MeasureTextEx(f, "AB", 8, 0).x, 8.0f);
+    frame fr([&] {
+        DrawRectangle(0, 0, 100, 100, BLUE);
+        DrawTextEx(f, "AB", Vector2{10, 10}, 8, 0, WHITE);
+    });
+    EXPECT_EQ(fr.at(11, 12), Color(WHITE));   // A: 3 by 5 of ink from (11, 12)
+    EXPECT_EQ(fr.at(13, 16), Color(WHITE));
+    EXPECT_EQ(fr.at(14, 12), Color(BLUE));    // in its rectangle, the page's black is transparent
+    EXPECT_EQ(fr.at(10, 12), Color(BLUE));
+    EXPECT_EQ(fr.at(15, 13), Color(RED));     // B: 2 by 4 from (15, 13)
+    EXPECT_EQ(fr.at(16, 16), Color(RED));
+    EXPECT_EQ(fr.at(17, 13), Color(BLUE));
+    UnloadFont(f);
+
+    // A file that cannot be read, or says too little, gives an empty font.
+    write("nocommon.fnt", "info face=\"t\"\npage id=0 file=\"p0.png\"\nchar id=65 x=0 y=0 width=1 height=1\n");
+    write("nopage.fnt", "common lineHeight=8 base=6 scaleW=16 scaleH=8 pages=1\nchar id=65 x=0 y=0 width=1 height=1\n");
+    write("badpage.fnt", "common lineHeight=8 base=6 scaleW=16 scaleH=8 pages=1\npage id=0 file=\"none.png\"\n"
+                         "char id=65 x=0 y=0 width=1 height=1\n");
+    for (const char *file : {"missing.fnt", "nocommon.fnt", "nopage.fnt", "badpage.fnt"}) {
+        Font empty = LoadFont((dir + "/" + file).c_str());
+        EXPECT_EQ(empty.texture.id, 0u) << file;
+        EXPECT_EQ(empty.glyphs, nullptr) << file;
+    }
+}
