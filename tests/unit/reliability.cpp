@@ -3,6 +3,8 @@
 #include "vxtest.hpp"
 #include "gifwriter.hpp"
 
+#include <vellix/scenes/twod/animated.hpp>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -206,6 +208,17 @@ TEST_F(headless, damagedgifssaysoinonewarningline)
         }
         EXPECT_EQ(out.find(" 1 frames"), std::string::npos) << out;
         UnloadImage(img);
+
+        // The node plays what decoded, with no line of its own beside the loader's.
+        capturestdout node;
+        vellix::nodes::twod::animated a(path.c_str(), Vector2{0, 0}, Vector2{4, 4}, 1);
+        const std::string nodeout = node.take();
+        EXPECT_EQ(a.frames, r.frames);
+        EXPECT_EQ(a.texture != nullptr, r.frames > 0);
+        if (r.frames > 0) {
+            EXPECT_EQ(warninglines(nodeout).size(), r.message ? 1u : 0u) << nodeout;
+            EXPECT_EQ(nodeout.find("animated:"), std::string::npos) << nodeout;
+        }
     }
 }
 

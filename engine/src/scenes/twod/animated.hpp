@@ -17,9 +17,10 @@ namespace vellix::nodes::twod {
 // The node owns its image and its texture: exit releases both, boot loads them again after an
 // exit (so that a scene can be left and come back to), and destroying the node releases what it
 // still holds. It cannot be copied, since two copies would release the same frames. A file that
-// cannot be played (missing, not an image, damaged, too large, or no window yet to hold its
-// texture) leaves a node without texture that draws nothing; the load writes one warning line
-// that names the file and the reason.
+// cannot be played (missing, not an image, broken before its first frame, too large, or no
+// window yet to hold its texture) leaves a node without texture that draws nothing; the load
+// writes one warning line that names the file and the reason. A damaged file whose first frames
+// decode plays those, as raylib does; the loader's one warning line says how many of them.
 struct animated : virtual textured {
     Image animimage{};              // every frame, one after another; width and height of one frame
     int frames = 0;                 // frames held; 0 when the load failed or after exit
