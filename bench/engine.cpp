@@ -7,6 +7,7 @@
 #include <vellix/program.hpp>
 #include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/rect.hpp>
+#include <vellix/scenes/twod/text.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -206,6 +207,35 @@ BENCHMARK(scene)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(scene)->Name("scene")->Args({10000, 1})->Iterations(40)->Unit(benchmark::kMillisecond);
 
+//------------------------------------------------------------------------------------
+// text's result. range(0): 0 content unchanged between ticks, 1 changed before every tick. One
+// tick of a node of 640,000 short lines against ten ticks of one of 64,000: the same bytes, so
+// the ratio stays near 1 while a tick is linear in the content, and nears 10 if it is quadratic.
+//------------------------------------------------------------------------------------
+void textresult(benchmark::State &st)
+{
+    auto lines = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; i++) s += "line\n";
+        return s;
+    };
+    vellix::nodes::twod::text big(nullptr, vellix::DEFAULT, 0, 0, 0, 0, 20, lines(640000));
+    vellix::nodes::twod::text small(nullptr, vellix::DEFAULT, 0, 0, 0, 0, 20, lines(64000));
+    const bool changing = st.range(0) == 1;
+    std::size_t flips = 0;
+    auto tick = [&](vellix::nodes::twod::text &t) {
+        if (changing) t.content[(flips++ * 7919) % t.content.size()] ^= 1;   // a letter or a line feed
+        t.tick();
+    };
+    paired(
+        st, 2, [&] { tick(big); },
+        [&] {
+            for (int i = 0; i < 10; i++) tick(small);
+        });
+}
+
+BENCHMARK(textresult)->Name("textresult")->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 std::string ns(double v)
 {
     return vxbench::fixed(v, v < 100 ? 1 : 0) + " ns";
@@ -253,6 +283,15 @@ int main(int argc, char **argv)
                                        vxbench::fixed(e.counters.at("a_allocs"), 0) +
                                        " / " + vxbench::fixed(e.counters.at("b_allocs"), 0));
         }
+    }
+    for (int changing : {0, 1}) {
+        const auto &t = m[changing ? "textresult/1" : "textresult/0"];
+        if (t.ns.empty()) continue;
+        const double r = t.counters.at("ratio");
+        met &= vxbench::figure(std::string("8. text, content ") + (changing ? "changed" : "unchanged") +
+                                   " before each tick: a tick of 640,000 lines / ten of 64,000",
+                               vxbench::fixed(r, 2), "<= 2", r <= 2.0,
+                               us(t.counters.at("a_ns")) + " / " + us(t.counters.at("b_ns")));
     }
     return met ? 0 : 1;
 }

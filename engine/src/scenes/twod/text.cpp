@@ -39,8 +39,8 @@ text::text(Texture2D *texture, vellix::theme *theme, float x, float y, float w, 
 
 void text::buildresult()
 {
-    // One pass over content, a run between line feeds at a time. Once result's storage is large
-    // enough this allocates nothing.
+    // One pass over content, a run between line feeds at a time. Once the strings' storage is
+    // large enough this allocates nothing.
     auto feeds = static_cast<std::string::size_type>(std::count(content.begin(), content.end(), '\n'));
     result.clear();
     result.reserve(content.size() + feeds);
@@ -51,25 +51,7 @@ void text::buildresult()
         if (feed < content.size()) result.append("\\n", 2);
         at = feed + 1;
     }
-}
-
-bool text::current() const
-{
-    // The same runs compared, nothing built: tick asks this every time.
-    std::string::size_type r = 0;
-    for (std::string::size_type at = 0; at < content.size();) {
-        auto feed = content.find('\n', at);
-        if (feed == std::string::npos) feed = content.size();
-        const auto run = feed - at;
-        if (result.compare(r, run, content, at, run) != 0 || result.size() - r < run) return false;
-        r += run;
-        if (feed < content.size()) {
-            if (result.compare(r, 2, "\\n", 2) != 0) return false;
-            r += 2;
-        }
-        at = feed + 1;
-    }
-    return r == result.size();
+    built.assign(content);
 }
 
 void text::draw()

@@ -33,13 +33,13 @@ public:
          std::string txt);
 
     void boot() override {}
-    void tick() override { if (!current()) buildresult(); }
+    void tick() override { if (content != built) buildresult(); }
     void draw() override;
     void exit() override {}
 
 protected:
-    void buildresult();         // result from content in one pass, into result's own storage
-    bool current() const;       // result is what buildresult would make of content now
+    std::string built;          // the content that result was last built from
+    void buildresult();         // result (and built) from content in one pass, into their own storage
 };
 
 // The same data drawn as a field: the margin follows the shape of the font's space glyph, the
