@@ -991,7 +991,7 @@ RLAPI Rectangle GetCollisionRec(Rectangle rec1, Rectangle rec2);       // Overla
 // Image loading functions
 //------------------------------------------------------------------------------------
 // Files are recognised by extension, then by content, as in raylib's default build: PNG, BMP and
-// GIF are read (JPEG, QOI and DDS are not, see docs/reliability.md), each in its own layout.
+// GIF are read (JPEG, QOI and DDS are not, see docs/raylib-differences.md), each in its own layout.
 RLAPI Image LoadImage(const char *fileName);                                                             // decodes a .png, .bmp, .gif or .jpg file; a zero Image when it cannot
 RLAPI Image LoadImageRaw(const char *fileName, int width, int height, int format, int headerSize);       // bare pixel bytes after an optional header
 RLAPI Image LoadImageAnim(const char *fileName, int *frames);                                            // every frame of a .gif, stacked; any other name gives one frame
