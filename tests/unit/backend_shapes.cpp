@@ -111,6 +111,32 @@ TEST_F(headless, roundshapesandpolygonscoverwhattheiroutlinescover)
         {"turned triangle", [] { DrawPoly({100, 400}, 3, 60, 33, RED); }, poly(100, 400, 3, 60, 33)},
         {"negative radius turns the polygon half round", [] { DrawPoly({300, 400}, 5, -40, 0, RED); },
          poly(300, 400, 5, 40, 180)},
+        {"sector from 0 to 90 degrees: the quarter below and right of the centre",
+         [] { DrawCircleSector({100, 100}, 60, 0, 90, 0, RED); },
+         [](float x, float y) { return std::min({60 - std::hypot(x - 100, y - 100), x - 100, y - 100}); }},
+        {"sector with its angles the other way round", [] { DrawCircleSector({300, 100}, 60, 270, 180, 12, RED); },
+         [](float x, float y) { return std::min({60 - std::hypot(x - 300, y - 100), 300 - x, 100 - y}); }},
+        {"half a ring", [] { DrawRing({250, 350}, 30, 60, 180, 360, 0, RED); },
+         [](float x, float y) {
+             const float d = std::hypot(x - 250, y - 350);
+             return std::min({60 - d, d - 30, 350 - y});
+         }},
+        {"thick spline: a straight cubic Bezier",
+         [] {
+             const Vector2 p[] = {{50, 450}, {150, 450}, {300, 450}, {450, 450}};
+             DrawSplineBezierCubic(p, 4, 10, RED);
+         },
+         [](float x, float y) { return std::min({5 - std::fabs(y - 450), x - 50, 450 - x}); }},
+        {"thick spline: linear through three points",
+         [] {
+             const Vector2 p[] = {{50, 300}, {150, 300}, {150, 400}};
+             DrawSplineLinear(p, 3, 8, RED);
+         },
+         [](float x, float y) {
+             const float across = std::min({4 - std::fabs(y - 300), x - 50, 150 - x});
+             const float down = std::min({4 - std::fabs(x - 150), y - 300, 400 - y});
+             return std::max(across, down);
+         }},
         {"rounded rectangle",
          [] { DrawRectangleRounded({20, 200, 100, 60}, 0.5f, 0, RED); },
          [](float x, float y) {
