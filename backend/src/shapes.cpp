@@ -749,8 +749,18 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
 {
     if (vxb::recording()) vxb::record("DrawRectangleLines", {posX, posY, width, height, color});
     if (width <= 0 || height <= 0) return;
-    // Four strips that cover each border pixel once, so a translucent outline blends evenly.
     const float x = float(posX), y = float(posY), w = float(width), h = float(height);
+    if (!vxb::viewupright() || vxb::viewscale() != 1) {
+        // Through a zooming or turning camera the outline stays one pixel wide, as raylib's lines
+        // do: lines half a pixel inside the edges, the sides stopping short of the top and bottom.
+        const float e = 0.5f / vxb::viewscale();
+        const Vector2 p[8] = {{x, y + e}, {x + w, y + e}, {x + w, y + h - e}, {x, y + h - e},
+                              {x + e, y + 2 * e}, {x + e, y + h - 2 * e}, {x + w - e, y + 2 * e},
+                              {x + w - e, y + h - 2 * e}};
+        drawlines(p, 8, color);
+        return;
+    }
+    // Four strips that cover each border pixel once, so a translucent outline blends evenly.
     rectangle(Rectangle{x, y, w, 1}, color);
     if (height > 1) rectangle(Rectangle{x, y + h - 1, w, 1}, color);
     if (height > 2) {

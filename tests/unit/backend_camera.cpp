@@ -218,3 +218,26 @@ TEST_F(headless, hugetextunderacameradrawswhereitlands)
     EXPECT_EQ(differ, 0);
     EXPECT_NEAR(zoomlit, lit / 4, lit / 20);
 }
+
+// A rectangle's outline through a zooming camera stays one pixel wide, as raylib's lines do, and
+// lies along the inside of the filled rectangle's edges, each pixel once.
+TEST_F(headless, outlinesstayonepixelwidethroughthecamera)
+{
+    const Color half{255, 0, 0, 128};
+    frame f = drawn(BLACK, [&] {
+        BeginMode2D(Camera2D{{0, 0}, {0, 0}, 0, 4});
+        DrawRectangleLines(10, 10, 5, 5, half);
+        EndMode2D();
+    });
+    int n = 0;
+    const Rectangle box = f.bounds(BLACK, &n);
+    EXPECT_EQ(box.x, 40);
+    EXPECT_EQ(box.y, 40);
+    EXPECT_EQ(box.width, 20);
+    EXPECT_EQ(box.height, 20);
+    EXPECT_EQ(n, 20 + 20 + 18 + 18);
+    const Color once = f.at(40, 45);
+    for (auto [x, y] : {std::pair{40, 40}, {59, 40}, {40, 59}, {59, 59}, {50, 40}, {59, 50}, {50, 59}})
+        EXPECT_EQ(f.at(x, y), once) << x << "," << y << ": blended once, corners too";
+    EXPECT_EQ(f.at(41, 41), (BLACK));
+}
