@@ -568,8 +568,9 @@ void DrawTextureNPatch(Texture2D texture, NPatchInfo nPatchInfo, Rectangle dest,
     if (src.width < 0) src.x -= src.width;
     if (src.height < 0) src.y -= src.height;
     const int layout = nPatchInfo.layout;
-    float pw = static_cast<int>(dest.width) <= 0 ? 0.0f : dest.width;
-    float ph = static_cast<int>(dest.height) <= 0 ? 0.0f : dest.height;
+    // Less than a whole pixel is none (raylib truncates it to an int; NaN is none too).
+    float pw = !(dest.width >= 1) ? 0.0f : dest.width;
+    float ph = !(dest.height >= 1) ? 0.0f : dest.height;
     if (layout == NPATCH_THREE_PATCH_HORIZONTAL) ph = src.height;
     if (layout == NPATCH_THREE_PATCH_VERTICAL) pw = src.width;
     float left = static_cast<float>(nPatchInfo.left), top = static_cast<float>(nPatchInfo.top);

@@ -366,3 +366,80 @@ TEST_F(headless, shapesarerecordedwiththeirarguments)
         EndDrawing();
     }
 }
+
+// Hostile numbers (NaN, infinities, huge values, absurd counts) draw nothing or what they can,
+// and never reach an undefined conversion, a huge allocation or a crash.
+TEST_F(headless, hostilenumbersdrawsafely)
+{
+    const float NaN = std::nanf(""), INF = INFINITY, HUGE_ = 3e38f;
+    Image img = GenImageColor(4, 4, WHITE);
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    RenderTexture2D rt = LoadRenderTexture(4, 4);
+    const Vector2 bad[] = {{NaN, 0}, {INF, -INF}, {HUGE_, -HUGE_}, {0, NaN}, {1, 1}, {-HUGE_, 2}};
+    const float values[] = {NaN, INF, -INF, HUGE_, -HUGE_, 0, -1, 1e-30f};
+    BeginDrawing();
+    ClearBackground(BG);
+    for (float v : values) {
+        const Vector2 p{v, v}, q{-v, 3};
+        const Rectangle r{v, 0, v, 10};
+        DrawCircleV(p, v, RED);
+        DrawCircle(10, 10, v, RED);
+        DrawCircleSector(q, 10, v, -v, 0, RED);
+        DrawCircleSectorLines(q, v, 0, v, 3, RED);
+        DrawCircleGradient(10, 10, v, RED, BLUE);
+        DrawCircleLinesV(p, v, RED);
+        DrawEllipse(10, 10, v, 5, RED);
+        DrawRing(q, v, 2 * v, 0, v, 0, RED);
+        DrawRingLines(q, 1, v, v, 0, 0, RED);
+        DrawLineV(p, q, RED);
+        DrawLineEx(p, q, v, RED);
+        DrawLineBezier(p, q, v, RED);
+        DrawRectangleRec(r, RED);
+        DrawRectanglePro(r, p, v, RED);
+        DrawRectangleGradientEx(r, RED, BLUE, RED, BLUE);
+        DrawRectangleLinesEx(r, v, RED);
+        DrawRectangleRounded(r, v, 0, RED);
+        DrawRectangleRoundedLinesEx(r, 0.5f, 0, v, RED);
+        DrawRectangleRoundedLines(Rectangle{0, 0, 50, 50}, 0.5f, int(1e9), RED);
+        DrawTriangle(p, q, {0, 0}, RED);
+        DrawPoly(p, 1 << 30, v, v, RED);
+        DrawPolyLines(q, 7, v, 0, RED);
+        DrawPolyLinesEx(q, 7, 10, v, v, RED);
+        DrawSplineSegmentBezierCubic(p, q, p, q, v, RED);
+        DrawSplineSegmentCatmullRom(p, q, p, q, 3, RED);
+        DrawSplineBasis(bad, 6, v, RED);
+        DrawSplineCatmullRom(bad, 6, 3, RED);
+        DrawSplineLinear(bad, 6, v, RED);
+        DrawTexturePro(t, Rectangle{v, 0, v, 4}, r, p, v, WHITE);
+        DrawTexturePro(t, Rectangle{0, 0, 4e6f, 4}, Rectangle{0, 0, 400, 4}, {0, 0}, 0, WHITE);
+        DrawTextureEx(t, p, v, v, WHITE);
+        DrawTextureNPatch(t, NPatchInfo{{v, 0, v, 4}, 1, 1, 1, 1, NPATCH_NINE_PATCH}, r, p, v, WHITE);
+        DrawTextureNPatch(t, NPatchInfo{{0, 0, 4, 4}, 1 << 30, 1 << 30, -5, 0, NPATCH_THREE_PATCH_VERTICAL}, r, p, 0,
+                          WHITE);
+        UpdateTextureRec(t, r, bad);
+        BeginMode2D(Camera2D{p, q, v, v});
+        DrawRectangle(0, 0, 10, 10, RED);
+        DrawTexture(t, 1, 1, WHITE);
+        DrawText("x", 0, 0, 400, WHITE);
+        EndMode2D();
+        (void)GetScreenToWorld2D(p, Camera2D{p, q, v, v});
+        (void)CheckCollisionPointPoly(p, bad, 6);
+        (void)CheckCollisionLines(p, q, bad[1], bad[2], nullptr);
+        (void)CheckCollisionCircleRec(p, v, r);
+        (void)CheckCollisionPointLine(p, q, bad[2], 1 << 30);
+    }
+    BeginScissorMode(-2147483647, -2147483647, 2147483647, 2147483647);
+    DrawRectangle(0, 0, 10, 10, RED);
+    EndScissorMode();
+    BeginTextureMode(rt);
+    DrawCircle(2, 2, HUGE_, RED);
+    EndTextureMode();
+    DrawTriangleFan(nullptr, 5, RED);
+    DrawTriangleStrip(nullptr, 5, RED);
+    DrawLineStrip(nullptr, 5, RED);
+    DrawSplineBezierQuadratic(nullptr, 5, 2, RED);
+    EndDrawing();
+    UnloadRenderTexture(rt);
+    UnloadTexture(t);
+}
