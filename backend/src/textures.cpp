@@ -1,5 +1,6 @@
 // Textures: SDL textures in a table keyed by id, drawn tinted and alpha-blended.
 #include "internal.hpp"
+#include "pixels.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -271,7 +272,22 @@ const unsigned char *rgba(const void *pixels, int width, int height, int format,
                    : format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA ? 2
                    : format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
                                                                    : 0;
-    if (channels == 0) return nullptr;
+    if (channels == 0) {
+        // The packed, 16-bit and float layouts, read as ImageFormat reads them and rounded to
+        // 8 bits a channel, as a GPU samples a texture of that layout.
+        if (!vxb::uncompressed(format)) return nullptr;
+        const int step = vxb::pixelbytes(format);
+        scratch.resize(n * 4);
+        for (size_t i = 0; i < n; i++) {
+            const Vector4 v = vxb::normalat(p + i * static_cast<size_t>(step), format);
+            unsigned char *d = scratch.data() + i * 4;
+            d[0] = vxb::tobyte(v.x * 255.0f + 0.5f);
+            d[1] = vxb::tobyte(v.y * 255.0f + 0.5f);
+            d[2] = vxb::tobyte(v.z * 255.0f + 0.5f);
+            d[3] = vxb::tobyte(v.w * 255.0f + 0.5f);
+        }
+        return scratch.data();
+    }
     scratch.resize(n * 4);
     for (size_t i = 0; i < n; i++) {
         const unsigned char *s = p + i * channels;
