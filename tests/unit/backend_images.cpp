@@ -445,7 +445,7 @@ TEST_F(headless, badtexturesareharmless)
         {nullptr, 2, 2, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8},
         {px, 0, 2, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8},
         {px, 2, -2, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8},
-        {px, 2, 2, 1, PIXELFORMAT_UNCOMPRESSED_R32G32B32A32},
+        {px, 2, 2, 1, PIXELFORMAT_COMPRESSED_DXT1_RGB},   // no compressed layouts here
         {px, 2, 2, 1, 0},
         {px, 1 << 20, 1 << 20, 1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE},   // refused before converting
     };
