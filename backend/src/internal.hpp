@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;   // x' = a x + c y + tx, y' = b x + d y + ty
     Vector2 apply(Vector2 p) const { return Vector2{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 };
+// The first pixel whose centre lies at or past v: snapped so, the corners of a shape cover the
+// pixels whose centres it covers, as raylib's do, where SDL covers [a, b) of whole coordinates.
+inline float snap(float v) { return std::ceil(v - 0.5f); }
 const affine &view();              // the transform of BeginMode2D, the identity outside it
 bool viewidentity();               // view() is the identity
 bool viewupright();                // view() keeps rectangles axis-aligned and unmirrored

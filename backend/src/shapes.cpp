@@ -25,9 +25,7 @@ std::vector<SDL_Point> points;
 std::vector<Vector2> shape;
 std::vector<Color> shapecolours;
 
-// A pixel whose centre lies at or right of (below) v is the first one covered: SDL's rasteriser
-// covers [a, b) of whole coordinates, so a coordinate snapped this way covers by centres.
-float snap(float v) { return std::ceil(v - 0.5f); }
+using vxb::snap;
 
 // NaN goes to lo: converting it to an integer is undefined.
 int clampint(double v, double lo, double hi) { return static_cast<int>(v >= lo ? std::min(v, hi) : lo); }

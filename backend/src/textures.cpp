@@ -112,7 +112,7 @@ void blendwith(SDL_Texture *tex)
     if (SDL_GetTextureBlendMode(tex, &now) != 0 || now != want) SDL_SetTextureBlendMode(tex, want);
 }
 
-float snap(float v) { return std::ceil(v - 0.5f); }   // the first pixel whose centre is at or past v
+using vxb::snap;
 
 // A source inside the texture (src), drawn into dst, flipped by flip; see draw. A piece of a
 // larger copy ends where its pixel centres end, so that it meets the next piece without a gap.
