@@ -1,8 +1,8 @@
 // Golden images: the last frame compared with a reference PNG, within a tolerance.
+#include "internal.hpp"
 #include <vellix/harness.hpp>
 
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,7 +52,7 @@ goldenresult compare(unsigned char *f, int width, int height, const std::string 
         std::error_code ec;
         fs::path parent = fs::path(pngpath).parent_path();
         if (!parent.empty()) fs::create_directories(parent, ec);
-        res.rewritten = stbi_write_png(pngpath.c_str(), width, height, 4, f, width * 4) != 0;
+        res.rewritten = vxb::saveimage(pngpath.c_str(), width, height, 4, f);
         res.match = res.rewritten;
         res.message = res.rewritten ? "rewrote " + pngpath : "could not write " + pngpath;
         return res;
@@ -70,7 +70,7 @@ goldenresult compare(unsigned char *f, int width, int height, const std::string 
     std::string where;
     auto writeactual = [&] {
         res.actual = (dir / (stem + ".actual.png")).string();
-        if (!stbi_write_png(res.actual.c_str(), width, height, 4, f, width * 4)) res.actual.clear();
+        if (!vxb::saveimage(res.actual.c_str(), width, height, 4, f)) res.actual.clear();
         where = res.actual.empty() ? "" : "; the picture compared is in " + res.actual;
     };
 
@@ -100,7 +100,7 @@ goldenresult compare(unsigned char *f, int width, int height, const std::string 
         if (!res.match) {
             writeactual();
             res.diff = (dir / (stem + ".diff.png")).string();
-            if (!stbi_write_png(res.diff.c_str(), width, height, 4, diff.data(), width * 4)) res.diff.clear();
+            if (!vxb::saveimage(res.diff.c_str(), width, height, 4, diff.data())) res.diff.clear();
             res.message = std::to_string(res.differing) + " pixels differ from " + pngpath + " by more than " +
                           std::to_string(channeltolerance) + " (at most " + std::to_string(pixeltolerance) +
                           " may; the largest difference is " + std::to_string(res.largest) + ")" + where +
