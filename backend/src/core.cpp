@@ -656,6 +656,15 @@ void ClearBackground(Color color)
     if (vxb::recording()) vxb::record("ClearBackground", {color});
     if (!vxb::rasterising()) return;
     SDL_SetRenderDrawColor(win.renderer, color.r, color.g, color.b, color.a);
+    // In scissor mode only the scissor's pixels, as OpenGL's clear honours the scissor test
+    // (SDL's clear ignores the clip rectangle).
+    if (SDL_RenderIsClipEnabled(win.renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(win.renderer, &clip);
+        SDL_SetRenderDrawBlendMode(win.renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(win.renderer, &clip);
+        return;
+    }
     SDL_RenderClear(win.renderer);
 }
 

@@ -331,6 +331,17 @@ TEST_F(headless, blendmodesandscissorshapewhatisdrawn)
         EndScissorMode();
     });
     expectcovers(f, Rectangle{10, 20, 30, 40});
+    // ClearBackground in scissor mode clears the scissor's pixels only, as OpenGL's clear does.
+    frame cleared = drawn(BG, [] {
+        DrawRectangle(0, 0, 500, 500, RED);
+        BeginScissorMode(10, 20, 30, 40);
+        ClearBackground(BLUE);
+        EndScissorMode();
+    });
+    EXPECT_EQ(cleared.at(10, 20), (BLUE));
+    EXPECT_EQ(cleared.at(39, 59), (BLUE));
+    EXPECT_EQ(cleared.at(40, 59), (RED));
+    EXPECT_EQ(cleared.at(9, 20), (RED));
     frame after = drawn(BG, [] { DrawRectangle(0, 0, 500, 500, RED); });
     EXPECT_EQ(after.at(499, 499), (RED)) << "EndScissorMode clips no more";
 }
