@@ -15,13 +15,7 @@ mkdir -p "$out"
 shot=$out/demoscene.png
 
 xvfb_start
-"$demo" >"$out/run.out" 2>"$out/run.err" &
-pid=$!
-if ! win=$(xvfb_findwindow '^test$' 20); then
-    echo "FAIL: no window titled \"test\""
-    xvfb_waitexit "$pid" 1
-    exit 1
-fi
+xvfb_launch test "$out/run" "$demo" || exit 1
 sleep 0.5   # a few frames presented
 xvfb_screenshot "$shot" "$win" || { echo "FAIL: no screenshot"; xvfb_key "$win" Escape; xvfb_waitexit "$pid" 20; exit 1; }
 xvfb_key "$win" Escape

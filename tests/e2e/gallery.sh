@@ -64,13 +64,7 @@ differ() {
 }
 
 xvfb_start
-"$gallery" >"$out/run.out" 2>"$out/run.err" &
-pid=$!
-if ! win=$(xvfb_findwindow '^vellix gallery$' 20); then
-    fail "no window titled \"vellix gallery\""
-    xvfb_waitexit "$pid" 1
-    exit 1
-fi
+xvfb_launch 'vellix gallery' "$out/run" "$gallery" || exit 1
 size=$(xvfb_windowsize "$win")
 [[ $size == "880 460" ]] || fail "window is $size, not 880 460"
 xdotool windowfocus --sync "$win"

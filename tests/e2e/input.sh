@@ -14,13 +14,7 @@ out=$build/e2e/input
 mkdir -p "$out"
 
 xvfb_start
-"$prog" >"$out/run.out" 2>"$out/run.err" &
-pid=$!
-if ! win=$(xvfb_findwindow '^input$' 20); then
-    echo "FAIL: no window titled \"input\""
-    xvfb_waitexit "$pid" 1
-    exit 1
-fi
+xvfb_launch input "$out/run" "$prog" || exit 1
 xdotool windowfocus --sync "$win"
 sleep 0.5
 # A press held for a few frames, as a hand does.

@@ -22,11 +22,8 @@ xvfb_start
 for run in 1 2 3 4 5 6 7; do
     mode=shouldtickfixed
     ((run > 5)) && mode=shouldtick
-    "$program" "$mode" >"$out/run$run.out" 2>"$out/run$run.err" &
-    pid=$!
-    if ! win=$(xvfb_findwindow '^vellix typing$' 20); then
-        fail "run $run: no window titled \"vellix typing\""
-        xvfb_waitexit "$pid" 1
+    if ! xvfb_launch 'vellix typing' "$out/run$run" "$program" "$mode"; then
+        failed=1
         continue
     fi
     xdotool windowfocus --sync "$win"

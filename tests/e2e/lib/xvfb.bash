@@ -139,6 +139,21 @@ x.XCloseDisplay(d)
 EOF
 }
 
+# Starts PROGRAM [ARGS...] in the background with its standard output and error in STEM.out
+# and STEM.err, and waits for its window titled exactly TITLE: sets pid and win. When no such
+# window appears it says FAIL, waits a moment for the program to end and returns 1.
+xvfb_launch() {
+    local title=$1 stem=$2
+    shift 2
+    "$@" >"$stem.out" 2>"$stem.err" &
+    pid=$!
+    if ! win=$(xvfb_findwindow "^$title\$" 20); then
+        echo "FAIL: no window titled \"$title\""
+        xvfb_waitexit "$pid" 1
+        return 1
+    fi
+}
+
 # Waits for a background process of this shell to end and returns its exit status. After the
 # timeout in seconds (default 20) it kills the process and returns 124.
 xvfb_waitexit() {
