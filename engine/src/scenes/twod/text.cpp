@@ -51,7 +51,21 @@ void text::buildresult()
         if (feed < content.size()) result.append("\\n", 2);
         at = feed + 1;
     }
-    built.assign(content);
+}
+
+bool text::resultcurrent() const
+{
+    std::string::size_type r = 0;
+    for (const char ch : content) {
+        if (ch == '\n') {
+            if (result.compare(r, 2, "\\n", 2) != 0) return false;
+            r += 2;
+        } else {
+            if (r >= result.size() || result[r] != ch) return false;
+            r++;
+        }
+    }
+    return r == result.size();
 }
 
 void text::draw()

@@ -33,13 +33,13 @@ public:
          std::string txt);
 
     void boot() override {}
-    void tick() override { if (content != built) buildresult(); }
+    void tick() override { if (!resultcurrent()) buildresult(); }
     void draw() override;
     void exit() override {}
 
 protected:
-    std::string built;          // the content that result was last built from
-    void buildresult();         // result (and built) from content in one pass, into their own storage
+    void buildresult();         // result from content in one pass, into result's own storage
+    bool resultcurrent() const; // result is what content gives: one linear walk, no copy
 };
 
 // The same data drawn as a field: the margin follows the shape of the font's space glyph, the
