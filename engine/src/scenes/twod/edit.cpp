@@ -103,17 +103,24 @@ std::size_t editbox::hit(Vector2 p) const
             start = nl + 1;
         }
     }
-    float x = in.x - scroll.x;
-    for (std::size_t i = start; i < t.size();) {
+    return nearest(start, p.x - (in.x - scroll.x), f);
+}
+
+std::size_t editbox::nearest(std::size_t start, float x, const Font &f) const
+{
+    const std::string &t = edit.value();
+    float at = 0;
+    std::size_t p = start;
+    while (p < t.size()) {
         std::size_t len;
-        const char32_t cp = editor::decode(t, i, &len);
-        if (cp == '\n') return i;
+        const char32_t cp = editor::decode(t, p, &len);
+        if (cp == '\n') break;
         const float a = advance(cp, f);
-        if (p.x < x + a * 0.5f) return i;
-        x += a;
-        i += len;
+        if (x < at + a * 0.5f) break;
+        at += a;
+        p += len;
     }
-    return t.size();
+    return p;
 }
 
 void editbox::copy() const
@@ -132,29 +139,10 @@ void editbox::vertical(int lines, bool extend)
     // Up on the first line goes to the start of the text, Down on the last to its end.
     const long line = static_cast<long>(lineof(t, here)) + lines;
     const long last = static_cast<long>(lineof(t, t.size()));
-    if (line < 0 || line > last) {
-        const float keep = goalx;
-        edit.setcaret(line < 0 ? 0 : t.size(), extend);
-        goalx = keep;
-        return;
-    }
+    if (line < 0 || line > last) return edit.setcaret(line < 0 ? 0 : t.size(), extend);
     std::size_t start = 0;
     for (long l = 0; l < line; l++) start = t.find('\n', start) + 1;
-    // The code point on that line nearest to goalx.
-    float x = 0;
-    std::size_t p = start;
-    while (p < t.size()) {
-        std::size_t len;
-        const char32_t cp = editor::decode(t, p, &len);
-        if (cp == '\n') break;
-        const float a = advance(cp, f);
-        if (goalx < x + a * 0.5f) break;
-        x += a;
-        p += len;
-    }
-    const float keep = goalx;
-    edit.setcaret(p, extend);
-    goalx = keep;
+    edit.setcaret(nearest(start, goalx, f), extend);
 }
 
 bool editbox::keys(bool ctrl, bool shift)

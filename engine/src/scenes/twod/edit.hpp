@@ -70,6 +70,7 @@ private:
     Font font() const;
     float advance(char32_t cp, const Font &f) const;
     float xof(std::size_t from, std::size_t to, const Font &f) const;   // width of [from, to) on one line
+    std::size_t nearest(std::size_t start, float x, const Font &f) const; // the boundary on start's line nearest to x
     void input();
     bool keys(bool ctrl, bool shift);
     void vertical(int lines, bool extend);
