@@ -205,16 +205,14 @@ bool SaveFileData(const char *fileName, void *data, int dataSize)
         TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", fileName);
         return false;
     }
-    std::FILE *f = std::fopen(fileName, "wb");
-    if (!f) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
+    // Every write and the close checked, and no partial file left behind, as for images.
+    if (!vxb::savefile(fileName, data, static_cast<size_t>(dataSize))) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", fileName);
         return false;
     }
-    size_t count = dataSize > 0 ? std::fwrite(data, 1, static_cast<size_t>(dataSize), f) : 0;
-    if (count == 0) TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", fileName);
-    else if (count != static_cast<size_t>(dataSize)) TraceLog(LOG_WARNING, "FILEIO: [%s] File partially written", fileName);
+    if (dataSize == 0) TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", fileName);
     else TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", fileName);
-    return std::fclose(f) == 0;
+    return true;
 }
 
 // A C header that defines NAME_DATA_SIZE and the bytes as NAME_DATA, NAME being the file's
@@ -285,14 +283,12 @@ bool SaveFileText(const char *fileName, char *text)
         TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write text file", fileName);
         return false;
     }
-    std::FILE *f = std::fopen(fileName, "wt");
-    if (!f) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open text file", fileName);
+    if (!vxb::savefile(fileName, text, std::strlen(text))) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write text file", fileName);
         return false;
     }
-    if (std::fputs(text, f) < 0) TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write text file", fileName);
-    else TraceLog(LOG_INFO, "FILEIO: [%s] Text file saved successfully", fileName);
-    return std::fclose(f) == 0;
+    TraceLog(LOG_INFO, "FILEIO: [%s] Text file saved successfully", fileName);
+    return true;
 }
 
 //------------------------------------------------------------------------------------

@@ -191,6 +191,17 @@ TEST(files, callbacksreplacethefileaccess)
 }
 
 // ExportDataAsCode: raylib's names for the size and the array, twenty bytes to a line.
+// On a full disk both savers return false and leave no file that looks written.
+TEST(files, afulldiskfailsthesavers)
+{
+    struct stat st{};
+    if (stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full here";
+    char text[] = "some text";
+    EXPECT_FALSE(SaveFileData("/dev/full", text, sizeof text));
+    EXPECT_FALSE(SaveFileText("/dev/full", text));
+    EXPECT_EQ(stat("/dev/full", &st), 0);   // the device is left where it is
+}
+
 TEST(files, dataascodedefinesthenamesraylibgives)
 {
     const std::string dir = tmppath("code");
