@@ -154,11 +154,15 @@ for gen in "${generators[@]}"; do
 done
 
 gen=${generators[0]} tag=$(tagof "${generators[0]}")
-# The installed headers on plain -I: the application's warnings reach them, and find nothing.
+# The installed headers on plain -I, each also on its own: the application's warnings reach
+# them, and find nothing.
 configure installed-plain "$work/installed-plain.log" -S "$outside" -G "$gen" -DCMAKE_PREFIX_PATH="$paths" \
     -DOUTSIDE_PLAIN_INCLUDES=ON
 buildit installed-plain "$work/installed-plain.log"
 checkbuild "$work/installed-plain" "$work/installed-plain.log" "$prefix/include"
+for h in vellix_toint_hpp vellix_scenes_themes_hpp murmel_term_hpp; do
+    grep -q "/headers/$h.cpp\"" "$work/installed-plain/compile_commands.json" || fail "$h was not compiled on its own"
+done
 echo "install: the installed headers are warning-free on plain -I"
 
 [ -n "$offline" ] || { echo "install: a package on a real raylib: no harness, C or pkg-config checks"; exit 0; }
