@@ -9,6 +9,10 @@
 //   toggle.hpp     labeledtoggle: a labelled toggle button
 //   edit.hpp       lineedit, textedit: editing text boxes (caret, selection, clipboard, undo)
 //   focus.hpp      focus: keyboard focus moved by Tab among a scene's boxes and buttons
+//   widget.hpp     widget, control: the disabled state and input shared by the widgets below
+//   checkbox.hpp   checkbox: a box that is checked or not, with a label
+//   choice.hpp     radiogroup, togglegroup: one of n options
+//   icon.hpp       drawicon, icon: icons drawn with shapes at any size and colour
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -21,5 +25,9 @@
 #include <vellix/scenes/twod/toggle.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 #include <vellix/scenes/twod/focus.hpp>
+#include <vellix/scenes/twod/widget.hpp>
+#include <vellix/scenes/twod/checkbox.hpp>
+#include <vellix/scenes/twod/choice.hpp>
+#include <vellix/scenes/twod/icon.hpp>
 
 #endif
