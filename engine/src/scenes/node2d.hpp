@@ -12,6 +12,7 @@
 //   widget.hpp     widget, control: the disabled state and input shared by the widgets below
 //   checkbox.hpp   checkbox: a box that is checked or not, with a label
 //   choice.hpp     radiogroup, togglegroup: one of n options
+//   progress.hpp   progressbar: determinate or indeterminate progress
 //   icon.hpp       drawicon, icon: icons drawn with shapes at any size and colour
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
@@ -28,6 +29,7 @@
 #include <vellix/scenes/twod/widget.hpp>
 #include <vellix/scenes/twod/checkbox.hpp>
 #include <vellix/scenes/twod/choice.hpp>
+#include <vellix/scenes/twod/progress.hpp>
 #include <vellix/scenes/twod/icon.hpp>
 
 #endif

@@ -76,7 +76,7 @@ void radiogroup::drawitem(std::size_t i)
     DrawCircleV(centre, radius, shade(theme->background));
     DrawCircleLinesV(centre, radius, shade(static_cast<int>(i) == hot ? theme->buttonborder[1] : theme->border));
     if (on) DrawCircleV(centre, radius * 0.55f, shade(theme->booleanbutton[3]));
-    const Vector2 at{r.x + r.height, r.y + (r.height - fs) * 0.5f};
+    const Vector2 at{r.x + r.height + std::max(2.0f, fs * 0.2f), r.y + (r.height - fs) * 0.5f};
     DrawTextEx(textfont(theme), options[i].c_str(), at, fs, 1.0f, shade(theme->text));
 }
 
