@@ -14,6 +14,8 @@
 //   choice.hpp     radiogroup, togglegroup: one of n options
 //   progress.hpp   progressbar: determinate or indeterminate progress
 //   icon.hpp       drawicon, icon: icons drawn with shapes at any size and colour
+//   label.hpp      label: text wrapped to a width, aligned left, centred or right
+//   panel.hpp      panel, groupbox, statusbar: frames for other widgets
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -31,5 +33,7 @@
 #include <vellix/scenes/twod/choice.hpp>
 #include <vellix/scenes/twod/progress.hpp>
 #include <vellix/scenes/twod/icon.hpp>
+#include <vellix/scenes/twod/label.hpp>
+#include <vellix/scenes/twod/panel.hpp>
 
 #endif
