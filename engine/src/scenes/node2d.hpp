@@ -16,6 +16,7 @@
 //   icon.hpp       drawicon, icon: icons drawn with shapes at any size and colour
 //   label.hpp      label: text wrapped to a width, aligned left, centred or right
 //   panel.hpp      panel, groupbox, statusbar: frames for other widgets
+//   dropdown.hpp   dropdown: a combo box whose open list scrolls
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -35,5 +36,6 @@
 #include <vellix/scenes/twod/icon.hpp>
 #include <vellix/scenes/twod/label.hpp>
 #include <vellix/scenes/twod/panel.hpp>
+#include <vellix/scenes/twod/dropdown.hpp>
 
 #endif

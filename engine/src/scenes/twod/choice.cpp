@@ -12,8 +12,7 @@ choice::choice(Texture2D *tex, vellix::theme *look, float x, float y, float w, f
     place(tex, look, x, y, w, h);
     options = std::move(items);
     fs = fontsize;
-    selected = chosen;
-    if (selected < 0 || static_cast<std::size_t>(selected) >= options.size()) selected = -1;
+    selected = inrange(chosen, options.size());
 }
 
 int choice::at(Vector2 p) const
@@ -45,7 +44,7 @@ void choice::input()
 
 void choice::draw()
 {
-    if (selected < -1 || (selected >= 0 && static_cast<std::size_t>(selected) >= options.size())) selected = -1;
+    selected = inrange(selected, options.size());
     input();
     for (std::size_t i = 0; i < options.size(); i++) drawitem(i);
     if (focused && !disabled) DrawRectangleLinesEx(bounds(), 1, theme->buttonborder[1]);

@@ -14,6 +14,8 @@
 #include <vellix/scenes/twod/focus.hpp>
 #include <vellix/scenes/twod/rect.hpp>
 
+#include <cstddef>
+
 namespace vellix::nodes::twod {
 
 // The font that letters are drawn and measured in: the theme's, or raylib's default font when
@@ -65,6 +67,12 @@ protected:
     // Whether the pointer is over the widget now (never while disabled).
     bool hovered() const;
 };
+
+// i when it indexes a list of n entries, else -1 (none): how the lists read a bad index.
+constexpr int inrange(int i, std::size_t n)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < n ? i : -1;
+}
 
 // A key that went down in this frame or repeats while held.
 inline bool struckkey(int key) { return IsKeyPressed(key) || IsKeyPressedRepeat(key); }
