@@ -254,3 +254,24 @@ TEST_F(dropdowns, steadyframesallocatenothingevenwhiletyping)
     EXPECT_EQ(allocs::made, 0);
     EXPECT_EQ(d.highlighted(), 8);
 }
+
+TEST_F(dropdowns, achangecallbackthatemptiesthelistleavesnostaleindex)
+{
+    d.onchange = [this] { d.options.clear(); };
+    click(100, 65);
+    hx::movemouse(rowat(2).x, rowat(2).y);
+    hx::pressbutton(MOUSE_BUTTON_LEFT);
+    frame();                                // chooses, and the callback empties the list
+    EXPECT_EQ(d.selected, -1);
+    EXPECT_FALSE(d.isopen());
+    EXPECT_EQ(texts(), std::vector<std::string>{"above"});
+    hx::releasebutton(MOUSE_BUTTON_LEFT);
+    frame();
+
+    radiogroup r(nullptr, &th, 300, 100, 100, 60, {"x", "y"}, 20, 0);
+    r.onchange = [&r] { r.options = {"only"}; };
+    s.nodes = {&r};
+    click(350, 145);                        // the second row: the list is cut to one
+    EXPECT_EQ(r.selected, -1);
+    EXPECT_EQ(r.options, std::vector<std::string>{"only"});
+}

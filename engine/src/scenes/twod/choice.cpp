@@ -46,6 +46,7 @@ void choice::draw()
 {
     selected = inrange(selected, options.size());
     input();
+    selected = inrange(selected, options.size());   // onchange may have changed the options
     for (std::size_t i = 0; i < options.size(); i++) drawitem(i);
     if (focused && !disabled) DrawRectangleLinesEx(bounds(), 1, theme->buttonborder[1]);
 }

@@ -227,21 +227,25 @@ void dropdown::keysopenorclosed()
     if (IsKeyPressed(KEY_END)) hot = step(-1, -1);
 }
 
+void dropdown::settle()
+{
+    selected = inrange(selected, options.size());
+    hot = inrange(hot, options.size());
+    if (options.empty() || !focused || disabled) close();
+    clampview();
+}
+
 void dropdown::draw()
 {
-    const auto count = options.size();
-    selected = inrange(selected, count);
-    hot = inrange(hot, count);
-    if (count == 0) close();
+    settle();
     if (disabled) {
         if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) focused = false;
-        close();
     } else {
         mouse();
         if (haskeys()) keys();
     }
-    if (!focused) close();
-    clampview();
+    // Again: onchange may have changed the options.
+    settle();
 
     const Rectangle b = bounds();
     const Font f = textfont(theme);

@@ -80,6 +80,7 @@ private:
     void keysopenorclosed();
     void typeahead();
     int step(int from, int by) const;   // from moved by `by`, held inside the list
+    void settle();                  // indices inside the list, closed where it cannot be open
     void clampview();               // the view inside the list
     void keepinview();              // ... and on the highlighted option
     void drawlist();
