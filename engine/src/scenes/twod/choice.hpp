@@ -12,9 +12,10 @@
 //
 // A radio group stacks its options in rows of equal height, each a round mark and its label; a
 // toggle group sets them side by side in segments of equal width, each a toggle button.
-// Theme colours: a radio row's mark is filled with background and outlined in border (booleanbutton[3]
-// for the selected one's dot), its label is in text; a toggle segment takes booleanbutton and
-// booleantext by state (off idle, hover, pressed; on idle, hover, pressed) and a border outline.
+// Theme colours: a radio row's mark is filled with background and outlined in border
+// (buttonborder[1] under the pointer), the selected one's dot is booleanbutton[3] and the labels
+// are in text; a toggle segment takes booleanbutton and booleantext by state (off idle, hover,
+// pressed; on idle, hover, pressed) and a border outline.
 // A focused group is outlined in buttonborder[1]. Disabled, a group is dimmed and takes no input.
 #ifndef VELLIX_SCENES_TWOD_CHOICE_HPP
 #define VELLIX_SCENES_TWOD_CHOICE_HPP

@@ -3,8 +3,8 @@
 //
 // Each icon is designed on a square and drawn in the largest square centred in the rectangle it
 // is given, so it stays sharp at any size and takes any colour: drawicon serves buttons, list
-// rows and the node below alike. A rectangle that is empty, negative or not finite, or an icon
-// value outside the set, draws nothing.
+// rows and the node below alike. A rectangle that is empty, negative, not finite or a million
+// pixels or more across, or an icon value outside the set, draws nothing.
 #ifndef VELLIX_SCENES_TWOD_ICON_HPP
 #define VELLIX_SCENES_TWOD_ICON_HPP
 

@@ -1,8 +1,9 @@
-// vellix/scenes/twod/widget.hpp - what the checkbox, choice, progress, icon, label and panel
-// widgets share: a disabled state, the font they draw text in, and pointer and keyboard input
-// that stops while disabled
+// vellix/scenes/twod/widget.hpp - what the checkbox, choice, dropdown, progress, icon, label and
+// panel widgets share: a disabled state, the font they draw text in, and pointer and keyboard
+// input that stops while disabled
 //
-// Their theme pointer must not be null when they are drawn. A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
+// Their theme pointer must not be null when they are drawn (an icon built with a colour aside).
+// A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
 // and no keys. A click never focuses it; Tab from the focus node may still stop on it (it then
 // shows no focus and ignores the keys), and the next Tab moves on, so that the widgets after it
 // stay in reach.
