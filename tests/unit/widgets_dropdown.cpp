@@ -275,3 +275,17 @@ TEST_F(dropdowns, achangecallbackthatemptiesthelistleavesnostaleindex)
     EXPECT_EQ(r.selected, -1);
     EXPECT_EQ(r.options, std::vector<std::string>{"only"});
 }
+
+TEST_F(dropdowns, thespacethatopensthelistisnotpartofwhatistyped)
+{
+    click(100, 65);
+    click(100, 65);                         // focused, closed
+    hx::presskey(KEY_SPACE);                // a real Space types a space as well
+    hx::typechar(' ');
+    frame();
+    hx::releasekey(KEY_SPACE);
+    frame();
+    ASSERT_TRUE(d.isopen());
+    type("c");                              // at once, within the second
+    EXPECT_EQ(d.highlighted(), 4);          // cherry
+}

@@ -164,6 +164,8 @@ void dropdown::typeahead()
     for (int cp = GetCharPressed(); cp > 0; cp = GetCharPressed()) {
         const double now = GetTime();
         if (now - lasttyped > TYPEAHEAD) typedlen = 0;
+        // A space cannot begin a prefix: it is the Space that opens the list.
+        if (cp == ' ' && typedlen == 0) continue;
         lasttyped = now;
         char buf[4];
         const std::size_t len = encode(cp, buf);

@@ -9,15 +9,17 @@
 // click anywhere else close it and keep the selection. Closed and focused, Up, Down, Home and
 // End change the selection at once. Typing selects (closed) or highlights (open) the next option
 // that begins with what was typed in the last second, ignoring ASCII case; the same letter again
-// steps on among the options that begin with it. Each change of selected calls onchange. The
-// list closes when the widget loses the focus or is disabled.
+// steps on among the options that begin with it, and a space never begins what is typed. Each
+// change of selected calls onchange. The list closes when the widget loses the focus or is
+// disabled.
 //
 // selected is -1 for none, as in choice.hpp: with no options (the list then never opens) and
 // whenever it holds an index outside the list. rows below 1 shows one row.
 //
-// The open list is drawn where the dropdown comes in the scene's list, and the widgets beneath it
-// still see the pointer: put the dropdown after the widgets its list may cover (and before the
-// focus node), and do not rely on clicks through the open list. Labels longer than the box are
+// The open list is drawn where the dropdown comes in the scene's list, so put the dropdown after
+// the widgets its list may cover (and before the focus node). Those widgets still read the
+// pointer themselves, so a click on the open list reaches one that lies beneath it too: keep
+// the area below a dropdown clear of widgets that take clicks. Labels longer than the box are
 // not cut.
 //
 // Theme colours: background fills the box and the list, border outlines them (buttonborder[1]
