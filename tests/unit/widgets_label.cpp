@@ -182,6 +182,18 @@ TEST_F(labels, itwrapsagainonlywhenwhatitdependsonchanges)
     }
 }
 
+TEST_F(labels, athemewithoutafontmeasuresinthedefaultfont)
+{
+    text.content = "the quick brown fox jumps";
+    text.size.x = width("the quick") + 0.5f;
+    const auto withfont = lines();
+    ASSERT_GT(withfont.size(), 1u);
+    th.font = Font{};                       // raylib draws it in its default font, and measures it as zero
+    frame();
+    EXPECT_EQ(lines(), withfont);
+    EXPECT_GT(text.linewidth(0), 0.0f);
+}
+
 TEST_F(labels, hostilesizesandlongtextgiveadefinedresult)
 {
     std::string big;
