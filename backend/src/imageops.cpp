@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -1009,17 +1011,20 @@ Color *LoadImagePalette(Image image, int maxPaletteSize, int *colorCount)
     if (maxPaletteSize <= 0 || !colorCount) return nullptr;
     Color *px = vxb::loadcolours(image);
     if (!px) return nullptr;
-    auto *palette = static_cast<Color *>(std::calloc(static_cast<std::size_t>(maxPaletteSize), sizeof(Color)));
-    int found = 0;
     const std::size_t n = count(image);
-    // Distinct colours that are not wholly transparent, in the order of first appearance.
+    // No more entries than the image has pixels, whatever the size asked (a caller reads only
+    // colorCount of them).
+    const std::size_t room = std::min(static_cast<std::size_t>(maxPaletteSize), std::max<std::size_t>(n, 1));
+    auto *palette = static_cast<Color *>(std::calloc(room, sizeof(Color)));
+    int found = 0;
+    // Distinct colours that are not wholly transparent, in the order of first appearance; a
+    // hash set knows which were seen.
+    std::unordered_set<std::uint32_t> seen;
     for (std::size_t i = 0; palette && i < n && found < maxPaletteSize; i++) {
         const Color c = px[i];
         if (c.a == 0) continue;
-        bool known = false;
-        for (int j = 0; j < found && !known; j++)
-            known = palette[j].r == c.r && palette[j].g == c.g && palette[j].b == c.b && palette[j].a == c.a;
-        if (known) continue;
+        const std::uint32_t key = std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
+        if (!seen.insert(key).second) continue;
         palette[found++] = c;
         if (found >= maxPaletteSize) TraceLog(LOG_WARNING, "IMAGE: Palette is greater than %i colors", maxPaletteSize);
     }
