@@ -446,20 +446,16 @@ void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color 
     if (srcRec.y < 0) { srcRec.height += srcRec.y; srcRec.y = 0; }
     if (srcRec.x + srcRec.width > src.width) srcRec.width = src.width - srcRec.x;
     if (srcRec.y + srcRec.height > src.height) srcRec.height = src.height - srcRec.y;
-    // A destination of another size gets a resized copy of the source part.
+    // A destination of another size gets a resized copy of the source part, of which only what
+    // lands in the destination image is computed (below).
     Image scaled{};
     const Image *from = &src;
-    if (toint(srcRec.width) != toint(dstRec.width) || toint(srcRec.height) != toint(dstRec.height)) {
-        const int w = toint(dstRec.width), h = toint(dstRec.height);
-        if (w <= 0 || h <= 0) return;
-        scaled = ImageFromImage(src, srcRec);
-        ImageResize(&scaled, w, h);
-        if (!scaled.data || scaled.width != w || scaled.height != h) {
-            std::free(scaled.data);
-            return;
-        }
-        srcRec = Rectangle{0, 0, static_cast<float>(w), static_cast<float>(h)};
-        from = &scaled;
+    const Rectangle part = srcRec;
+    const bool resized = toint(srcRec.width) != toint(dstRec.width) || toint(srcRec.height) != toint(dstRec.height);
+    const int fullw = toint(dstRec.width), fullh = toint(dstRec.height);
+    if (resized) {
+        if (fullw <= 0 || fullh <= 0) return;
+        srcRec = Rectangle{0, 0, static_cast<float>(fullw), static_cast<float>(fullh)};
     }
     // Then both are cut to the destination image.
     if (dstRec.x < 0) {
@@ -475,10 +471,21 @@ void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color 
     if (dst->width < srcRec.width) srcRec.width = static_cast<float>(dst->width);
     if (dst->height < srcRec.height) srcRec.height = static_cast<float>(dst->height);
 
-    const int w = toint(srcRec.width), h = toint(srcRec.height);
-    const int sx = toint(srcRec.x), sy = toint(srcRec.y), dx = toint(dstRec.x), dy = toint(dstRec.y);
-    if (w > 0 && h > 0 && sx >= 0 && sy >= 0 && dx >= 0 && dy >= 0 && sx + w <= from->width && sy + h <= from->height &&
-        dx + w <= dst->width && dy + h <= dst->height) {
+    const int w = toint(srcRec.width), h = toint(srcRec.height), dx = toint(dstRec.x), dy = toint(dstRec.y);
+    int sx = toint(srcRec.x), sy = toint(srcRec.y);
+    const int fromw = resized ? fullw : from->width, fromh = resized ? fullh : from->height;
+    const bool inside = w > 0 && h > 0 && sx >= 0 && sy >= 0 && dx >= 0 && dy >= 0 && 0LL + sx + w <= fromw &&
+                        0LL + sy + h <= fromh && 0LL + dx + w <= dst->width && 0LL + dy + h <= dst->height;
+    if (inside && resized) {
+        scaled = ImageFromImage(src, part);
+        if (!vxb::resizepart(&scaled, fullw, fullh, sx, sy, w, h)) {
+            std::free(scaled.data);
+            return;
+        }
+        from = &scaled;
+        sx = sy = 0;
+    }
+    if (inside) {
         // An opaque layout under an opaque tint is copied without blending: the tint's colour
         // is then ignored, as in raylib.
         const bool blending = !(tint.a == 255 && opaquelayout(from->format));

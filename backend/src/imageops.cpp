@@ -149,21 +149,23 @@ float mitchell(float x)
     return 0.0f;
 }
 
-// The weights of one axis: for output pixel n, input pixels first .. first + count - 1 (inside
-// the image: clamped edges fold onto the edge pixel).
+// The weights of one axis from `from` pixels to `to`, for the outputs start .. start + span - 1
+// only: for output start + n, input pixels first .. first + count - 1 (inside the image: clamped
+// edges fold onto the edge pixel).
 class axis {
 public:
-    axis(long long from, long long to) : from(from), to(to), scale(double(to) / double(from))
+    axis(long long from, long long to, long long start, long long span)
+        : from(from), start(start), scale(double(to) / double(from))
     {
         grow = to >= from;
         radius = grow ? 2.0 : 2.0 / scale;
         // Kept whole when small; a far enlargement computes them as it goes instead.
         taps = static_cast<long long>(std::ceil(2 * radius)) + 2;
-        if (static_cast<double>(to) * static_cast<double>(taps) <= double(1 << 21)) {
-            kept.resize(static_cast<std::size_t>(to * taps));
-            firsts.resize(static_cast<std::size_t>(to));
-            counts.resize(static_cast<std::size_t>(to));
-            for (long long n = 0; n < to; n++)
+        if (static_cast<double>(span) * static_cast<double>(taps) <= double(1 << 21)) {
+            kept.resize(static_cast<std::size_t>(span * taps));
+            firsts.resize(static_cast<std::size_t>(span));
+            counts.resize(static_cast<std::size_t>(span));
+            for (long long n = 0; n < span; n++)
                 counts[n] = compute(n, &firsts[n], &kept[static_cast<std::size_t>(n * taps)]);
         } else {
             scratch.resize(static_cast<std::size_t>(taps));
@@ -183,7 +185,7 @@ public:
     }
 
 private:
-    long long from, to;
+    long long from, start;
     double scale, radius;
     bool grow;
     long long taps;
@@ -193,7 +195,7 @@ private:
 
     int compute(long long n, long long *first, real *w) const
     {
-        const double centre = (double(n) + 0.5) / scale;
+        const double centre = (double(start + n) + 0.5) / scale;
         const long long lo = static_cast<long long>(std::floor(centre - radius)),
                         hi = static_cast<long long>(std::ceil(centre + radius));
         const long long a = std::clamp(lo, 0LL, from - 1), b = std::clamp(hi, 0LL, from - 1);
@@ -272,11 +274,16 @@ void addrow(real *acc, const real *row, real w, std::size_t n)
     for (std::size_t i = 0; i < n; i++) acc[i] += w * row[i];
 }
 
-bool resample(const unsigned char *in, int w, int h, unsigned char *out, int nw, int nh, int channels)
+// The part x, y, nw by nh of the image w by h resized to fullw by fullh.
+struct window {
+    int fullw, fullh, x, y;
+};
+
+bool resample(const unsigned char *in, int w, int h, unsigned char *out, int nw, int nh, int channels, window win)
 {
     const layout l{channels, channels == 4 ? 7 : channels};
     const std::size_t rowin = static_cast<std::size_t>(w) * l.channels, rowout = static_cast<std::size_t>(nw) * l.channels;
-    axis ax(w, nw), ay(h, nh);
+    axis ax(w, win.fullw, win.x, nw), ay(h, win.fullh, win.y, nh);
     std::vector<real> acc, line;
     // Down the columns first when that makes the smaller intermediate (w x nh against nw x h):
     // each output row sums its input rows, then is resampled across.
@@ -452,31 +459,38 @@ void ImageToPOT(Image *image, Color fill)
     if (w != image->width || h != image->height) ImageResizeCanvas(image, w, h, 0, 0, fill);
 }
 
-void ImageResize(Image *image, int newWidth, int newHeight)
+namespace vxb {
+
+bool resizepart(Image *image, int fullw, int fullh, int x, int y, int nw, int nh)
 {
-    if (!usable(image)) return;
+    if (!usable(image)) return false;
+    const rs::window win{fullw, fullh, x, y};
     const int format = image->format;
     if (eightbit(format)) {
-        auto *out = static_cast<unsigned char *>(allocate(newWidth, newHeight, format));
-        if (!out) return;
-        if (!rs::resample(bytes(*image), image->width, image->height, out, newWidth, newHeight, vxb::pixelbytes(format))) {
-            std::free(out);
-            return;
-        }
-        vxb::replacedata(image, out, newWidth, newHeight, format);
-        return;
+        auto *out = static_cast<unsigned char *>(allocate(nw, nh, format));
+        if (!out) return false;
+        rs::resample(bytes(*image), image->width, image->height, out, nw, nh, vxb::pixelbytes(format), win);
+        vxb::replacedata(image, out, nw, nh, format);
+        return true;
     }
     Color *px = vxb::loadcolours(*image);
-    Color *out = allocatecolours(newWidth, newHeight);
-    if (px && out &&
-        rs::resample(reinterpret_cast<unsigned char *>(px), image->width, image->height,
-                 reinterpret_cast<unsigned char *>(out), newWidth, newHeight, 4)) {
+    Color *out = px ? allocatecolours(nw, nh) : nullptr;
+    if (!out) {
         std::free(px);
-        vxb::adoptcolours(image, out, newWidth, newHeight);
-        return;
+        return false;
     }
+    rs::resample(reinterpret_cast<unsigned char *>(px), image->width, image->height, reinterpret_cast<unsigned char *>(out),
+                 nw, nh, 4, win);
     std::free(px);
-    std::free(out);
+    vxb::adoptcolours(image, out, nw, nh);
+    return true;
+}
+
+} // namespace vxb
+
+void ImageResize(Image *image, int newWidth, int newHeight)
+{
+    vxb::resizepart(image, newWidth, newHeight, 0, 0, newWidth, newHeight);
 }
 
 void ImageResizeNN(Image *image, int newWidth, int newHeight)
