@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,6 +133,26 @@ void deliverdrop(const std::vector<std::string> &paths)
 } // namespace
 
 namespace vxb {
+
+void appendf(std::string &out, const char *fmt, ...)
+{
+    char line[256];
+    va_list args, again;
+    va_start(args, fmt);
+    va_copy(again, args);
+    const int n = std::vsnprintf(line, sizeof line, fmt, args);
+    va_end(args);
+    if (n >= int(sizeof line)) {
+        // Longer than the line buffer (a long name): formatted again at its own length.
+        const std::size_t at = out.size();
+        out.resize(at + std::size_t(n) + 1);
+        std::vsnprintf(out.data() + at, std::size_t(n) + 1, fmt, again);
+        out.resize(at + std::size_t(n));
+    } else if (n > 0) {
+        out.append(line, std::size_t(n));
+    }
+    va_end(again);
+}
 
 std::FILE *openregular(const char *path, long long *size, bool *notregular)
 {

@@ -803,24 +803,18 @@ bool ExportImageAsCode(Image image, const char *fileName)
             out.reserve(size * 6 + 512);
             out += "// Pixels of an image, written by ExportImageAsCode: width, height and raylib pixel format\n"
                    "// in the macros, the pixel bytes row by row in the array.\n\n";
-            char line[160];
-            std::snprintf(line, sizeof line, "#define %s_WIDTH    %i\n", var.c_str(), image.width);
-            out += line;
-            std::snprintf(line, sizeof line, "#define %s_HEIGHT   %i\n", var.c_str(), image.height);
-            out += line;
-            std::snprintf(line, sizeof line, "#define %s_FORMAT   %i\n\n", var.c_str(), image.format);
-            out += line;
-            std::snprintf(line, sizeof line, "static unsigned char %s_DATA[%llu] = { ", var.c_str(),
-                          static_cast<unsigned long long>(size));
-            out += line;
+            vxb::appendf(out, "#define %s_WIDTH    %i\n", var.c_str(), image.width);
+            vxb::appendf(out, "#define %s_HEIGHT   %i\n", var.c_str(), image.height);
+            vxb::appendf(out, "#define %s_FORMAT   %i\n\n", var.c_str(), image.format);
+            vxb::appendf(out, "static unsigned char %s_DATA[%llu] = { ", var.c_str(), static_cast<unsigned long long>(size));
             const unsigned char *px = static_cast<const unsigned char *>(image.data);
             // Twenty bytes a line; the first byte ends a line of its own, as raylib writes it.
+            char line[16];
             for (std::uint64_t i = 0; i + 1 < size; i++) {
                 std::snprintf(line, sizeof line, i % 20 == 0 ? "0x%x,\n" : "0x%x, ", px[i]);
                 out += line;
             }
-            std::snprintf(line, sizeof line, "0x%x };\n", px[size - 1]);
-            out += line;
+            vxb::appendf(out, "0x%x };\n", px[size - 1]);
             ok = vxb::savefile(fileName, out.data(), out.size());
         } catch (const std::bad_alloc &) {
             ok = false;

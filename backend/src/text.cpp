@@ -1039,16 +1039,7 @@ std::vector<unsigned char> atlaspixels(const Font &font)
     return px;
 }
 
-// Appends printf-style text (a line of at most 255 bytes) to out.
-__attribute__((format(printf, 2, 3))) void appendf(std::string &out, const char *fmt, ...)
-{
-    char line[256];
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(line, sizeof line, fmt, args);
-    va_end(args);
-    out += line;
-}
+using vxb::appendf;
 
 // A C header that rebuilds font without its file: the atlas pixels, the rectangles and glyph
 // metrics as arrays, and a LoadFont_<Name> function, Name being the file's name in Pascal case.
