@@ -279,8 +279,9 @@ void ImageDrawLineEx(Image *dst, Vector2 start, Vector2 end, int thick, Color co
     line(dst, x1, y1, x2, y2, color);
     // Parallel copies on both sides, across the shorter axis: (thick - 1) / 2 of them, stretched
     // by the slope (integer arithmetic throughout; ends 2^32 apart square past 64 bits, so the
-    // square is summed in double, which is exact where raylib's int sum is).
-    const long long len = toint(std::sqrt(static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
+    // square is summed in double, which is exact where raylib's int sum is, and the length is
+    // kept in 64 bits).
+    const long long len = static_cast<long long>(std::sqrt(static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
     const bool horizontal = dx != 0 && std::llabs(dy / dx) < 1;
     if (!horizontal && dy == 0) return;
     const long long d = 2 * std::llabs(horizontal ? dx : dy), t = thick - 1LL;
