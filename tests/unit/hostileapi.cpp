@@ -39,6 +39,8 @@ Image picture(int format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8)
     return img;
 }
 
+int opposite(int v) { return v == INT_MIN ? INT_MAX : -v; }
+
 std::vector<Color> pixels(const Image &img)
 {
     Color *c = LoadImageColors(img);
@@ -100,7 +102,7 @@ TEST(imagedrawing, hostilevaluesineveryargument)
             const Vector2 v{f, f}, w{-f, 8}, m{8, 8};
             ImageDrawPixel(&img, i, i, RED);
             ImageDrawPixelV(&img, v, RED);
-            ImageDrawLine(&img, i, -i, 8, i, RED);
+            ImageDrawLine(&img, i, opposite(i), 8, i, RED);
             ImageDrawLineV(&img, v, w, RED);
             ImageDrawLineEx(&img, v, w, i, RED);
             ImageDrawLineEx(&img, m, v, i, RED);
@@ -252,7 +254,7 @@ TEST(imagemanipulation, hostilevaluesineveryargument)
                     [&](Image *m) { ImageResize(m, i, 3); },
                     [&](Image *m) { ImageResize(m, 3, i); },
                     [&](Image *m) { ImageResizeNN(m, i, i); },
-                    [&](Image *m) { ImageResizeCanvas(m, i, 5, i, -i, RED); },
+                    [&](Image *m) { ImageResizeCanvas(m, i, 5, i, opposite(i), RED); },
                     [&](Image *m) { ImageResizeCanvas(m, 5, i, 0, i, RED); },
                     [&](Image *m) { ImageFormat(m, i); },
                     [&](Image *m) {
