@@ -4,8 +4,9 @@
 // and manipulation calls on it, among them drawing another image and text into it.
 //
 // Sizes that the backend accepts but that take long to fill (past 2^20 pixels and under its
-// 2 GiB limit) are skipped, as in the gif target: they are legitimate and add nothing; refusals
-// of larger and invalid sizes are still reached. An image that grew is cut back to 256 x 256.
+// 2 GiB limit, which is 2^31 pixels of one byte) are skipped, as in the gif target: they are
+// legitimate and add nothing; refusals of larger and invalid sizes are still reached. An image
+// that grew is cut back to 256 x 256.
 #include "script.hpp"
 
 #include <raylib.h>
@@ -21,7 +22,7 @@ namespace {
 using vxfuzz::reader;
 
 // A size the backend takes but that costs seconds to fill.
-bool slowsize(long long w, long long h) { return w > 0 && h > 0 && w * h > (1LL << 20) && w * h <= (1LL << 29); }
+bool slowsize(long long w, long long h) { return w > 0 && h > 0 && w * h > (1LL << 20) && w * h <= (1LL << 31); }
 // A text measure that makes a legitimately enormous image.
 bool slowmeasure(float v) { return std::isfinite(v) && std::fabs(v) > 256.0f && std::fabs(v) < 1e12f; }
 

@@ -83,8 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             DrawTextEx(f, text, Vector2{-3, 2}, 13, 1, WHITE);
             DrawTextEx(f, text, Vector2{1, 1}, float(f.baseSize), 0, WHITE);
             EndDrawing();
-            Image img = ImageTextEx(f, text, float(f.baseSize) * 0.7f + 1, 2, WHITE);
-            UnloadImage(img);
+            // A font whose advances make the text millions of pixels wide draws a legitimately
+            // huge image: skipped, as the other targets skip their large images.
+            const Vector2 base = MeasureTextEx(f, text, float(f.baseSize), 2);
+            if (double(base.x) * double(base.y) <= double(1 << 20)) {
+                Image img = ImageTextEx(f, text, float(f.baseSize) * 0.7f + 1, 2, WHITE);
+                UnloadImage(img);
+            }
         }
         UnloadFont(f);
         return 0;
