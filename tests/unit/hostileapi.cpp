@@ -8,12 +8,14 @@
 #include "vxtest.hpp"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -461,6 +463,51 @@ TEST_F(headless, scissorrectanglesbeyondtheintrange)
         });
         EXPECT_EQ(f.litcount(), c.lit);
     }
+}
+
+// The window's size functions in a real window (SDL's offscreen driver, in a child process):
+// sides of 32768 or more crashed inside SDL, 65535 hung and 65536 was an X protocol error; each
+// side is clamped to 16384, and one of 0 or less changes nothing. The other side stays small.
+TEST(window, sizesbeyondwhatthewindowsystemtakes)
+{
+    struct sizecase {
+        int asked, got;
+    };
+    const sizecase cases[] = {{300, 300},     {16384, 16384},   {32768, 16384}, {65535, 16384}, {65536, 16384},
+                              {70000, 16384}, {INT_MAX, 16384}, {0, 100},       {-5, 100},      {INT_MIN, 100}};
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        unsetenv("VELLIX_HEADLESS");
+        SetTraceLogLevel(LOG_NONE);
+        InitWindow(200, 100, "sizes");
+        if (!IsWindowReady()) std::_Exit(100);
+        int failed = 0;
+        for (const sizecase &c : cases) {
+            SetWindowSize(c.asked, 100);
+            BeginDrawing();
+            EndDrawing();
+            failed += GetScreenWidth() != c.got || GetScreenHeight() != 100;
+            SetWindowSize(100, c.asked);
+            BeginDrawing();
+            EndDrawing();
+            failed += GetScreenWidth() != 100 || GetScreenHeight() != c.got;
+            SetWindowSize(100, 100);
+        }
+        SetWindowMaxSize(INT_MAX, INT_MAX);
+        SetWindowMinSize(70000, 100);
+        BeginDrawing();
+        EndDrawing();
+        failed += GetScreenWidth() != 16384;
+        CloseWindow();
+        std::_Exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died";
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "no offscreen video driver";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "sizes that came out otherwise (a count)";
 }
 
 // Shape outlines with thicknesses up to FLT_MAX end at once.
