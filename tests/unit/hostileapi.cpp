@@ -575,6 +575,56 @@ TEST_F(headless, specialfilesarerefusedatonce)
     rmdir(dir.c_str());
 }
 
+// Hostile names through every file function: null, empty, a directory, the root, a path past
+// PATH_MAX, one of separators and dots only, control bytes. Refusals or answers, no crash.
+TEST_F(headless, hostilenamesthroughthefilefunctions)
+{
+    const std::string longpath = "/" + std::string(5000, 'a') + "/" + std::string(300, 'b') + ".txt";
+    const std::string dir = tmppath("names.dir");
+    mkdir(dir.c_str(), 0700);
+    const std::string target = tmppath("names.out");
+    const std::vector<const char *> names = {nullptr, "", "/", ".", "..", "////", "...", "a.", ".a", "\\x\\y.z",
+                                             "\x01\n\t", longpath.c_str(), dir.c_str(), "/proc/self/status"};
+    // Written to only where no file can be made: the root, a directory, a path past PATH_MAX.
+    const std::vector<const char *> unwritable = {"/", "////", longpath.c_str(), dir.c_str()};
+    for (const char *n : names) {
+        SCOPED_TRACE(n ? std::string(n).substr(0, 40) : std::string("null"));
+        int size = -1;
+        UnloadFileData(LoadFileData(n, &size));
+        EXPECT_GE(size, 0);
+        UnloadFileText(LoadFileText(n));
+        EXPECT_GE(GetFileLength(n), 0);
+        (void)FileExists(n);
+        (void)DirectoryExists(n);
+        (void)IsPathFile(n);
+        (void)IsFileNameValid(n);
+        (void)IsFileExtension(n, ".txt;.a;");
+        (void)IsFileExtension("x.txt", n);
+        (void)GetFileExtension(n);
+        (void)GetFileName(n);
+        (void)GetFileNameWithoutExt(n);
+        (void)GetDirectoryPath(n);
+        (void)GetPrevDirectoryPath(n);
+        (void)GetFileModTime(n);
+        UnloadDirectoryFiles(LoadDirectoryFiles(n));
+        UnloadDirectoryFiles(LoadDirectoryFilesEx(dir.c_str(), n, true));
+        if (n != dir.c_str() && n && *n != '/' && std::strcmp(n, ".") != 0 && std::strcmp(n, "..") != 0)
+            UnloadDirectoryFiles(LoadDirectoryFilesEx(n, nullptr, true));
+        AutomationEventList list = LoadAutomationEventList(n);
+        UnloadAutomationEventList(list);
+        unsigned char byte = 7;
+        const bool refuses = std::find(unwritable.begin(), unwritable.end(), n) != unwritable.end();
+        EXPECT_FALSE(ExportDataAsCode(&byte, 1, refuses ? n : nullptr));
+        (void)ExportDataAsCode(&byte, n ? INT_MIN : 0, target.c_str());
+    }
+    EXPECT_FALSE(SaveFileData(longpath.c_str(), nullptr, 0));
+    EXPECT_FALSE(SaveFileData(dir.c_str(), nullptr, 0));
+    EXPECT_FALSE(SaveFileData(target.c_str(), nullptr, 5));
+    EXPECT_FALSE(SaveFileData(target.c_str(), nullptr, -1));
+    std::remove(target.c_str());
+    rmdir(dir.c_str());
+}
+
 // Symbolic links back up the tree and to the root are listed, never entered: two links to "."
 // made the walk exponential, one to "/" walked the whole system.
 TEST(files, directorywalksstayoffsymboliclinks)
