@@ -179,7 +179,6 @@ std::FILE *openregular(const char *path, long long *size, bool *notregular)
     return f;
 }
 
-
 void dropbegin() { dropping.clear(); }
 void dropfile(const char *path)
 {
