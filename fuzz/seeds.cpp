@@ -2,6 +2,8 @@
 //
 //   seeds OUTDIR      OUTDIR/gif: valid, damaged and foreign image files for the gif target
 //                     OUTDIR/nodes: scripts (script.hpp) that build every node class and use it
+//                     OUTDIR/textfiles: BMFont and automation-event files (a kind byte first)
+//                     OUTDIR/images: image programs (script.hpp's reader) for the images target
 //
 // The plain GIFs come from the test suite's writer, whose LZW stream is literal codes only. The
 // rest come from a small encoder here with real LZW (growing code widths, a full table, clears),
@@ -390,6 +392,76 @@ void scripts()
     }
 }
 
+
+//------------------------------------------------------------------------------------
+// BMFont and automation-event files; the first byte is the kind (0 font, 1 events)
+//------------------------------------------------------------------------------------
+void textfiles()
+{
+    const std::string head = "info face=\"seed\" size=16\ncommon lineHeight=16 base=12 scaleW=32 scaleH=32 pages=";
+    const std::string glyphs = "chars count=4\n"
+                               "char id=65 x=0 y=0 width=8 height=12 xoffset=0 yoffset=2 xadvance=9 page=0\n"
+                               "char id=66 x=8 y=0 width=8 height=12 xoffset=1 yoffset=2 xadvance=9 page=0\n"
+                               "char id=97 x=0 y=16 width=6 height=8 xoffset=0 yoffset=6 xadvance=7 page=1\n"
+                               "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=4 page=0\n";
+    put("textfiles", "font.bin", std::string(1, '\0') + head + "1\npage id=0 file=\"page0.png\"\n" + glyphs);
+    put("textfiles", "font-two-pages.bin",
+        std::string(1, '\0') + head + "2\npage id=0 file=\"page0.png\"\npage id=1 file=\"page1.png\"\n" + glyphs);
+    // Values at the ends of the int range, and a glyph that asks for a whole page.
+    put("textfiles", "font-hostile.bin",
+        std::string(1, '\0') + head + "1\npage id=0 file=\"page0.png\"\nchars count=3\n"
+            "char id=2147483647 x=-5 y=2147483647 width=2147483647 height=-1 xoffset=2147483647 yoffset=-2147483648 "
+            "xadvance=2147483647 page=7\n"
+            "char id=65 x=0 y=0 width=32 height=32 xoffset=-2147483648 yoffset=0 xadvance=-2147483648 page=-1\n"
+            "char id=66 x=0 y=0 width=32 height=32 xoffset=0 yoffset=0 xadvance=2000000000 page=0\n");
+    put("textfiles", "font-missing-page.bin", std::string(1, '\0') + head + "1\npage id=0 file=\"none.png\"\n" + glyphs);
+    put("textfiles", "font-nul.bin", std::string(1, '\0') + head + std::string("1\npage id=0 file=\"page0.png\0\"\n", 30) + glyphs);
+    const std::string events = "#\n# seed\n#\nc 5\n"
+                               "e 0 4 65 0 0 0 // KEY_DOWN\ne 1 5 65 0 0 0 // KEY_UP\n"
+                               "e 2 7 0 0 0 0\ne 2 9 100 -20 0 0\ne 3 16 1 0 0 0\n";
+    put("textfiles", "events.bin", std::string(1, '\1') + events);
+    put("textfiles", "events-hostile.bin",
+        std::string(1, '\1') + "c 4294967295\ne 4294967295 4294967295 2147483647 -2147483648 2147483647 0\n"
+                               "e 1 2 32768 32768 0 0\ne 1 2 70000 65535 0 0\ne -1 -1\n" + std::string(300, 'e') + "\n");
+    put("textfiles", "events-nul.bin", std::string(1, '\1') + std::string("c 2\ne 1 4 65 0 0 0\0tail\ne 2 5 65 0 0 0\n", 39));
+}
+
+//------------------------------------------------------------------------------------
+// Image programs: size, colours, layout, the second image, the kernel, then operations
+//------------------------------------------------------------------------------------
+void images()
+{
+    auto program = [](int w, int h, int layout, const std::string &ops) {
+        std::string b;
+        b += char(w);
+        b += char(h);
+        for (int i = 0; i < 8; i++) b += char(i * 37 + 11);   // two colours
+        b += char(layout);
+        b += char(5);
+        b += char(3);
+        for (int i = 0; i < 4; i++) b += char(0x55 + i);      // the second image's colour
+        for (int i = 0; i < 16; i++) b += std::string("\2\x02", 2);   // the kernel: small ints
+        return b + ops;
+    };
+    // A hostile int is a table byte below 0x80: 8 INT_MAX, 9 INT_MIN; a float, tag 0 and an index:
+    // 21 infinity, 23 NaN, 17 FLT_MAX.
+    const std::string intmax = "\x08", intmin = "\x09", inf = std::string("\0\x15", 2), nan = std::string("\0\x17", 2);
+    const std::string small = "\x02\x05", colour = "\x10\x20\x30\xff";
+    put("images", "draw-lines-circles.bin",
+        program(16, 12, 6, std::string(1, 2) + small + std::string("\x03\x08", 2) + "\x03\x0a" + intmax + colour +
+                               std::string(1, 3) + "\x04" + "\x04" + intmax + colour + std::string(1, 4) + small + small +
+                               intmax + colour));
+    put("images", "resize-and-draw.bin",
+        program(20, 20, 7, std::string(1, 20) + "\x06\x04\x00\x00" + std::string(1, 10) + small + small +
+                               std::string("\x03\x01\x03\x01\x03\x28\x03\x28", 8) + colour));
+    put("images", "hostile-floats.bin",
+        program(8, 8, 2, std::string(1, 5) + inf + nan + inf + nan + colour + std::string(1, 13) + nan + nan + inf + inf +
+                             std::string(1, 11) + inf + nan + inf + nan + colour));
+    put("images", "rotate-format-palette.bin",
+        program(31, 7, 4, std::string(1, 26) + "\x04" + std::string(1, 31) + intmax + std::string(1, 33) + intmax +
+                              std::string(1, 18) + intmax + std::string(1, 22) + intmax + intmax + intmin + intmin));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -399,9 +471,11 @@ int main(int argc, char **argv)
         return 2;
     }
     outdir = argv[1];
-    for (const char *sub : {"", "/gif", "/nodes"}) mkdir((outdir + sub).c_str(), 0755);
+    for (const char *sub : {"", "/gif", "/nodes", "/textfiles", "/images"}) mkdir((outdir + sub).c_str(), 0755);
     gifs();
     scripts();
+    textfiles();
+    images();
     std::printf("seeds: %d files in %s\n", written, outdir.c_str());
     return 0;
 }

@@ -113,15 +113,26 @@ AutomationEventList LoadAutomationEventList(const char *fileName)
         TraceLog(LOG_INFO, "AUTOMATION: New empty events list loaded successfully");
         return list;
     }
-    std::FILE *f = std::fopen(fileName, "rt");
+    long long size = 0;
+    bool special = false;
+    std::FILE *f = vxb::openregular(fileName, &size, &special);
     if (!f) {
-        TraceLog(LOG_WARNING, "AUTOMATION: [%s] Failed to open events file", fileName);
+        TraceLog(LOG_WARNING,
+                 special ? "AUTOMATION: [%s] Failed to open events file: not a regular file"
+                         : "AUTOMATION: [%s] Failed to open events file",
+                 fileName);
         return list;
     }
     unsigned int declared = 0, read = 0;
     bool counted = false;
+    // Lines by their line feeds, whatever bytes they hold (a NUL ends what is parsed of a line,
+    // not the line); what a line holds past the buffer is skipped.
     char line[256];
-    while (std::fgets(line, sizeof line, f)) {
+    for (int c = 0; c != EOF;) {
+        std::size_t n = 0;
+        while ((c = std::getc(f)) != EOF && c != '\n')
+            if (n < sizeof line - 1) line[n++] = static_cast<char>(c);
+        line[n] = '\0';
         if (line[0] == 'c') {
             counted = std::sscanf(line, "c %u", &declared) == 1;
         } else if (line[0] == 'e' && list.events && read < list.capacity) {
@@ -130,8 +141,6 @@ AutomationEventList LoadAutomationEventList(const char *fileName)
                             &e.params[3]) >= 2)
                 list.events[read++] = e;
         }
-        // A line longer than the buffer continues in the next read: skip the rest of it.
-        while (!std::strchr(line, '\n') && std::fgets(line, sizeof line, f)) {}
     }
     std::fclose(f);
     if (counted && declared != read)

@@ -509,6 +509,8 @@ TraceLogCallback tracelogcallback = nullptr;
 
 void SetTraceLogCallback(TraceLogCallback callback) { tracelogcallback = callback; }
 
+TraceLogCallback vellix::harness::tracelogcallback() { return ::tracelogcallback; }
+
 void TraceLog(int logLevel, const char *text, ...)
 {
     if (!text || logLevel < loglevel || logLevel <= LOG_ALL || logLevel >= LOG_NONE) return;

@@ -3,9 +3,11 @@
 #include "internal.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +80,11 @@ void scan(const char *base, std::vector<std::string> &out, const char *filter, b
             if (!filter || IsFileExtension(path.c_str(), filter)) out.push_back(path);
         } else if (recursive) {
             if (wantsdirectories(filter)) out.push_back(path);
-            if (out.size() < capacity) scan(path.c_str(), out, filter, true, capacity);
+            // A symbolic link is listed but not entered: two links to "." made the walk
+            // exponential and one to "/" walked the whole system.
+            struct stat st{};
+            const bool real = lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            if (real && out.size() < capacity) scan(path.c_str(), out, filter, true, capacity);
         } else if (!filter || wantsdirectories(filter)) {
             out.push_back(path);
         }
@@ -128,6 +134,51 @@ void deliverdrop(const std::vector<std::string> &paths)
 
 namespace vxb {
 
+void appendf(std::string &out, const char *fmt, ...)
+{
+    char line[256];
+    va_list args, again;
+    va_start(args, fmt);
+    va_copy(again, args);
+    const int n = std::vsnprintf(line, sizeof line, fmt, args);
+    va_end(args);
+    if (n >= int(sizeof line)) {
+        // Longer than the line buffer (a long name): formatted again at its own length.
+        const std::size_t at = out.size();
+        out.resize(at + std::size_t(n) + 1);
+        std::vsnprintf(out.data() + at, std::size_t(n) + 1, fmt, again);
+        out.resize(at + std::size_t(n));
+    } else if (n > 0) {
+        out.append(line, std::size_t(n));
+    }
+    va_end(again);
+}
+
+std::FILE *openregular(const char *path, long long *size, bool *notregular)
+{
+    *notregular = false;
+    *size = 0;
+    struct stat st{};
+    if (!path || !*path || stat(path, &st) != 0) return nullptr;
+    if (!S_ISREG(st.st_mode)) {
+        *notregular = true;
+        return nullptr;
+    }
+    // Opened without blocking, and tested again on the descriptor in case the path changed.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        *notregular = true;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE *f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    *size = static_cast<long long>(st.st_size);
+    return f;
+}
+
 void dropbegin() { dropping.clear(); }
 void dropfile(const char *path)
 {
@@ -167,14 +218,15 @@ unsigned char *LoadFileData(const char *fileName, int *dataSize)
         return nullptr;
     }
     if (loaddata) return loaddata(fileName, dataSize);
-    std::FILE *f = std::fopen(fileName, "rb");
+    long long size = 0;
+    bool special = false;
+    std::FILE *f = vxb::openregular(fileName, &size, &special);
     if (!f) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
+        TraceLog(LOG_WARNING, special ? "FILEIO: [%s] Failed to open file: not a regular file" : "FILEIO: [%s] Failed to open file",
+                 fileName);
         return nullptr;
     }
     unsigned char *data = nullptr;
-    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-    std::fseek(f, 0, SEEK_SET);
     if (size > 2147483647L) {
         TraceLog(LOG_WARNING, "FILEIO: [%s] File is bigger than 2147483647 bytes, avoid using LoadFileData()", fileName);
     } else if (size <= 0) {
@@ -184,7 +236,7 @@ unsigned char *LoadFileData(const char *fileName, int *dataSize)
     } else {
         size_t count = std::fread(data, 1, static_cast<size_t>(size), f);
         *dataSize = static_cast<int>(count);
-        if (static_cast<long>(count) != size)
+        if (static_cast<long long>(count) != size)
             TraceLog(LOG_WARNING, "FILEIO: [%s] File partially loaded (%i bytes out of %i)", fileName, *dataSize, static_cast<int>(size));
         else TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
     }
@@ -251,14 +303,16 @@ char *LoadFileText(const char *fileName)
         return nullptr;
     }
     if (loadtext) return loadtext(fileName);
-    std::FILE *f = std::fopen(fileName, "rt");
+    long long size = 0;
+    bool special = false;
+    std::FILE *f = vxb::openregular(fileName, &size, &special);
     if (!f) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open text file", fileName);
+        TraceLog(LOG_WARNING,
+                 special ? "FILEIO: [%s] Failed to open text file: not a regular file" : "FILEIO: [%s] Failed to open text file",
+                 fileName);
         return nullptr;
     }
     char *text = nullptr;
-    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-    std::fseek(f, 0, SEEK_SET);
     if (size <= 0 || size > 2147483647L) {
         TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read text file", fileName);
     } else if ((text = static_cast<char *>(std::malloc(static_cast<size_t>(size) + 1)))) {
@@ -322,9 +376,10 @@ bool DirectoryExists(const char *dirPath)
 
 int GetFileLength(const char *fileName)
 {
-    std::FILE *f = fileName ? std::fopen(fileName, "rb") : nullptr;
+    long long size = 0;
+    bool special = false;
+    std::FILE *f = vxb::openregular(fileName, &size, &special);
     if (!f) return 0;
-    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : 0;
     std::fclose(f);
     if (size > 2147483647L) {
         TraceLog(LOG_WARNING, "[%s] File size overflows expected limit, do not use GetFileLength()", fileName);

@@ -5,6 +5,7 @@
 #include "pixels.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -52,6 +53,28 @@ void line(Image *dst, long long x0, long long y0, long long x1, long long y1, Co
     }
 }
 
+// Where the line from (a1, b1) to (a2, b2) has its first coordinate in 0 .. size - 1: the range
+// of its second there, widened by two for the rounding of its steps. False where it has none.
+bool acrossrange(long long a1, long long b1, long long a2, long long b2, long long size, long long *lo, long long *hi)
+{
+    double t0 = 0, t1 = 1;
+    const double da = static_cast<double>(a2 - a1);
+    if (da == 0) {
+        if (a1 < 0 || a1 >= size) return false;
+    } else {
+        double ta = -static_cast<double>(a1) / da, tb = (static_cast<double>(size - 1) - static_cast<double>(a1)) / da;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    const double db = static_cast<double>(b2 - b1);
+    const double ba = static_cast<double>(b1) + t0 * db, bb = static_cast<double>(b1) + t1 * db;
+    *lo = static_cast<long long>(std::floor(std::min(ba, bb))) - 2;
+    *hi = static_cast<long long>(std::ceil(std::max(ba, bb))) + 2;
+    return true;
+}
+
 // The rectangle of ImageDrawRectangleRec. Its first pixel is always drawn when its corner lies
 // inside the image and its far edge past 0, even at a size of 0, as in raylib.
 void fill(Image *dst, Rectangle rec, Color color)
@@ -96,6 +119,63 @@ template <class F> void octant(long long radius, F out)
         }
     }
 }
+
+// The same steps without the walk, for radii whose walk would dwarf the image. After the first,
+// the walk keeps d = 2x^2 + 8x + 2y^2 - 6y + 3 + 4r - 2r^2 and lowers y when d > 0, so the y of
+// step x > 0 is the largest y whose d at step x - 1 is at most 0.
+class steps {
+public:
+    explicit steps(long long radius) : r(radius)
+    {
+        // The last step is the largest x whose y is still at least x.
+        long long a = 0, b = r;
+        while (a < b) {
+            const long long m = a + (b - a + 1) / 2;
+            if (y(m) >= m) a = m;
+            else b = m - 1;
+        }
+        last = a;
+    }
+    long long last = 0;
+
+    long long y(long long x) const
+    {
+        if (x == 0) return r;
+        const long long p = x - 1;
+        // The largest y with 2y^2 - 6y <= bound, near its real root, then settled exactly.
+        const __int128 bound = __int128(2) * r * r - 4 * __int128(r) - 3 - __int128(2) * p * p - 8 * __int128(p);
+        const long double root = (6 + std::sqrt(std::max<long double>(0, 36 + 8 * static_cast<long double>(bound)))) / 4;
+        long long v = static_cast<long long>(root);
+        auto ok = [&](long long t) { return __int128(2) * t * t - 6 * __int128(t) <= bound; };
+        while (v > 0 && !ok(v)) v--;
+        while (ok(v + 1)) v++;
+        return v;
+    }
+    // The steps 0 .. last whose y is k: lo .. hi.
+    bool run(long long k, long long *lo, long long *hi) const
+    {
+        *lo = first([&](long long x) { return y(x) <= k; });
+        *hi = first([&](long long x) { return y(x) < k; }) - 1;
+        return *lo <= *hi;
+    }
+
+private:
+    long long r;
+    // The first step in 0 .. last + 1 where a condition that then holds for good begins.
+    template <class F> long long first(F holds) const
+    {
+        long long a = 0, b = last + 1;
+        while (a < b) {
+            const long long m = a + (b - a) / 2;
+            if (holds(m)) b = m;
+            else a = m + 1;
+        }
+        return a;
+    }
+};
+
+// A walk of the octant costs the radius; beyond the image's own size the rows are cheaper.
+bool walkable(const Image *dst, long long radius) { return radius < 64 + 2LL * (dst->width + dst->height); }
 
 // The edge functions of a triangle, as raylib sets them up: steps truncated to integers,
 // reversed for a clockwise triangle, evaluated at the top-left of the bounding box.
@@ -198,22 +278,30 @@ void ImageDrawLineEx(Image *dst, Vector2 start, Vector2 end, int thick, Color co
     const long long dx = x2 - x1, dy = y2 - y1;
     line(dst, x1, y1, x2, y2, color);
     // Parallel copies on both sides, across the shorter axis: (thick - 1) / 2 of them, stretched
-    // by the slope (integer arithmetic throughout).
-    const long long len = toint(std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+    // by the slope (integer arithmetic throughout; ends 2^32 apart square past 64 bits, so the
+    // square is summed in double, which is exact where raylib's int sum is, and the length is
+    // kept in 64 bits).
+    const long long len = static_cast<long long>(std::sqrt(static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
     const bool horizontal = dx != 0 && std::llabs(dy / dx) < 1;
     if (!horizontal && dy == 0) return;
-    long long n = (thick - 1LL) * len / (2 * std::llabs(horizontal ? dx : dy));
-    // Copies beyond the image on both sides draw nothing.
-    const long long reach = horizontal ? std::max(std::llabs(y1), std::llabs(y2)) + dst->height
-                                       : std::max(std::llabs(x1), std::llabs(x2)) + dst->width;
-    n = std::min(n, reach + 1);
-    for (long long i = 1; i <= n; i++) {
-        if (horizontal) {
-            line(dst, x1, y1 - i, x2, y2 - i, color);
-            line(dst, x1, y1 + i, x2, y2 + i, color);
-        } else {
-            line(dst, x1 - i, y1, x2 - i, y2, color);
-            line(dst, x1 + i, y1, x2 + i, y2, color);
+    const long long d = 2 * std::llabs(horizontal ? dx : dy), t = thick - 1LL;
+    long long n = t <= 0 ? 0
+                  : t <= LLONG_MAX / std::max(len, 1LL) ? t * len / d
+                                                        : static_cast<long long>(static_cast<long double>(t) * len / d);
+    // Only the copies that cross the image are drawn: those whose shift brings the rows (or
+    // columns) the centre line takes inside the image into it.
+    long long lo, hi;
+    const bool in = horizontal ? acrossrange(x1, y1, x2, y2, dst->width, &lo, &hi)
+                               : acrossrange(y1, x1, y2, x2, dst->height, &lo, &hi);
+    if (!in) return;
+    const long long size = horizontal ? dst->height : dst->width;
+    for (int side : {-1, 1}) {
+        // Copy i covers lo + side * i .. hi + side * i.
+        const long long from = std::max(1LL, side < 0 ? lo - (size - 1) : -hi);
+        const long long to = std::min(n, side < 0 ? hi : size - 1 - lo);
+        for (long long i = from; i <= to; i++) {
+            if (horizontal) line(dst, x1, y1 + side * i, x2, y2 + side * i, color);
+            else line(dst, x1 + side * i, y1, x2 + side * i, y2, color);
         }
     }
 }
@@ -223,12 +311,21 @@ void ImageDrawCircle(Image *dst, int centerX, int centerY, int radius, Color col
     if (!usable(dst)) return;
     const long long cx = centerX, cy = centerY;
     // Spans of one pixel's height, 2x wide, from cx - x: the right end is open.
-    octant(radius, [&](long long x, long long y) {
+    auto spans = [&](long long x, long long y) {
         fillint(dst, cx - x, cy + y, x * 2, 1, color);
         fillint(dst, cx - x, cy - y, x * 2, 1, color);
         fillint(dst, cx - y, cy + x, y * 2, 1, color);
         fillint(dst, cx - y, cy - x, y * 2, 1, color);
-    });
+    };
+    if (walkable(dst, radius)) return octant(radius, spans);
+    // Row by row: spans of one row are nested, so the widest of each kind covers them all.
+    const steps st(radius);
+    for (long long row = 0; row < dst->height; row++) {
+        const long long k = std::llabs(row - cy);
+        long long lo, hi;
+        if (st.run(k, &lo, &hi)) fillint(dst, cx - hi, row, hi * 2, 1, color);
+        if (k <= st.last) fillint(dst, cx - st.y(k), row, st.y(k) * 2, 1, color);
+    }
 }
 
 void ImageDrawCircleV(Image *dst, Vector2 center, int radius, Color color)
@@ -240,16 +337,33 @@ void ImageDrawCircleLines(Image *dst, int centerX, int centerY, int radius, Colo
 {
     if (!usable(dst)) return;
     const long long cx = centerX, cy = centerY;
-    octant(radius, [&](long long x, long long y) {
-        pixel(dst, cx + x, cy + y, color);
-        pixel(dst, cx - x, cy + y, color);
-        pixel(dst, cx + x, cy - y, color);
-        pixel(dst, cx - x, cy - y, color);
-        pixel(dst, cx + y, cy + x, color);
-        pixel(dst, cx - y, cy + x, color);
-        pixel(dst, cx + y, cy - x, color);
-        pixel(dst, cx - y, cy - x, color);
-    });
+    if (walkable(dst, radius)) {
+        octant(radius, [&](long long x, long long y) {
+            pixel(dst, cx + x, cy + y, color);
+            pixel(dst, cx - x, cy + y, color);
+            pixel(dst, cx + x, cy - y, color);
+            pixel(dst, cx - x, cy - y, color);
+            pixel(dst, cx + y, cy + x, color);
+            pixel(dst, cx - y, cy + x, color);
+            pixel(dst, cx + y, cy - x, color);
+            pixel(dst, cx - y, cy - x, color);
+        });
+        return;
+    }
+    // Row by row: the steps whose y is the row's distance from the centre give the columns
+    // cx +- x, the step whose x is that distance gives cx +- y; only columns inside are walked.
+    const steps st(radius);
+    const long long w = dst->width;
+    auto columns = [&](long long row, long long lo, long long hi) {
+        for (long long x = std::max(lo, -cx); x <= std::min(hi, w - 1 - cx); x++) pixel(dst, cx + x, row, color);
+        for (long long x = std::max(lo, cx - w + 1); x <= std::min(hi, cx); x++) pixel(dst, cx - x, row, color);
+    };
+    for (long long row = 0; row < dst->height; row++) {
+        const long long k = std::llabs(row - cy);
+        long long lo, hi;
+        if (st.run(k, &lo, &hi)) columns(row, lo, hi);
+        if (k <= st.last) columns(row, st.y(k), st.y(k));
+    }
 }
 
 void ImageDrawCircleLinesV(Image *dst, Vector2 center, int radius, Color color)
@@ -333,20 +447,16 @@ void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color 
     if (srcRec.y < 0) { srcRec.height += srcRec.y; srcRec.y = 0; }
     if (srcRec.x + srcRec.width > src.width) srcRec.width = src.width - srcRec.x;
     if (srcRec.y + srcRec.height > src.height) srcRec.height = src.height - srcRec.y;
-    // A destination of another size gets a resized copy of the source part.
+    // A destination of another size gets a resized copy of the source part, of which only what
+    // lands in the destination image is computed (below).
     Image scaled{};
     const Image *from = &src;
-    if (toint(srcRec.width) != toint(dstRec.width) || toint(srcRec.height) != toint(dstRec.height)) {
-        const int w = toint(dstRec.width), h = toint(dstRec.height);
-        if (w <= 0 || h <= 0) return;
-        scaled = ImageFromImage(src, srcRec);
-        ImageResize(&scaled, w, h);
-        if (!scaled.data || scaled.width != w || scaled.height != h) {
-            std::free(scaled.data);
-            return;
-        }
-        srcRec = Rectangle{0, 0, static_cast<float>(w), static_cast<float>(h)};
-        from = &scaled;
+    const Rectangle part = srcRec;
+    const bool resized = toint(srcRec.width) != toint(dstRec.width) || toint(srcRec.height) != toint(dstRec.height);
+    const int fullw = toint(dstRec.width), fullh = toint(dstRec.height);
+    if (resized) {
+        if (fullw <= 0 || fullh <= 0) return;
+        srcRec = Rectangle{0, 0, static_cast<float>(fullw), static_cast<float>(fullh)};
     }
     // Then both are cut to the destination image.
     if (dstRec.x < 0) {
@@ -362,10 +472,21 @@ void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color 
     if (dst->width < srcRec.width) srcRec.width = static_cast<float>(dst->width);
     if (dst->height < srcRec.height) srcRec.height = static_cast<float>(dst->height);
 
-    const int w = toint(srcRec.width), h = toint(srcRec.height);
-    const int sx = toint(srcRec.x), sy = toint(srcRec.y), dx = toint(dstRec.x), dy = toint(dstRec.y);
-    if (w > 0 && h > 0 && sx >= 0 && sy >= 0 && dx >= 0 && dy >= 0 && sx + w <= from->width && sy + h <= from->height &&
-        dx + w <= dst->width && dy + h <= dst->height) {
+    const int w = toint(srcRec.width), h = toint(srcRec.height), dx = toint(dstRec.x), dy = toint(dstRec.y);
+    int sx = toint(srcRec.x), sy = toint(srcRec.y);
+    const int fromw = resized ? fullw : from->width, fromh = resized ? fullh : from->height;
+    const bool inside = w > 0 && h > 0 && sx >= 0 && sy >= 0 && dx >= 0 && dy >= 0 && 0LL + sx + w <= fromw &&
+                        0LL + sy + h <= fromh && 0LL + dx + w <= dst->width && 0LL + dy + h <= dst->height;
+    if (inside && resized) {
+        scaled = ImageFromImage(src, part);
+        if (!vxb::resizepart(&scaled, fullw, fullh, sx, sy, w, h)) {
+            std::free(scaled.data);
+            return;
+        }
+        from = &scaled;
+        sx = sy = 0;
+    }
+    if (inside) {
         // An opaque layout under an opaque tint is copied without blending: the tint's colour
         // is then ignored, as in raylib.
         const bool blending = !(tint.a == 255 && opaquelayout(from->format));

@@ -9,12 +9,12 @@
 #include "internal.hpp"
 #include "pixels.hpp"
 
-#include <stb/stb_image_resize.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -117,30 +117,223 @@ bool eightbit(int format)
            format == PIXELFORMAT_UNCOMPRESSED_R8G8B8 || format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
 }
 
-// stb's resampler on 8-bit channels, edges clamped, linear colour space; with four channels the
-// fourth weighs the others as alpha. Per axis Catmull-Rom when it grows or keeps its size and
-// Mitchell when it shrinks, as raylib's resampler chooses. Where the result is wholly
-// transparent, the colour is the one resampled without alpha weights, as raylib's resampler
-// keeps it there.
-bool resample(const unsigned char *in, int w, int h, unsigned char *out, int nw, int nh, int channels)
+// The image functions' resampler: separable cubic filters on 8-bit channels, edges clamped,
+// linear colour space; with four channels the fourth weighs the others as alpha. Per axis
+// Catmull-Rom when it grows or keeps its size and Mitchell when it shrinks, as raylib's resampler
+// chooses. Where the result is wholly transparent, the colour is the one resampled without alpha
+// weights, as raylib's resampler keeps it there.
+//
+// Its own rather than stb's: Debian's stb_image_resize (0.97) overflows its int sizes from a
+// width of about 2^31/40 and is quadratic when it shrinks. Here sizes and offsets are 64-bit,
+// weights are gathered per output pixel (their count bounded by the ratio), and rows stream
+// through, so that time and memory grow with the larger of the two images only.
+namespace rs {
+
+// Channels are summed in double: a float sum of many weights drifts off the halves that raylib
+// rounds up.
+using real = double;
+
+float catmullrom(float x)
 {
-    auto filter = [](int from, int to) { return to >= from ? STBIR_FILTER_CATMULLROM : STBIR_FILTER_MITCHELL; };
-    auto run = [&](unsigned char *to, int alpha) {
-        return stbir_resize(in, w, h, 0, to, nw, nh, 0, STBIR_TYPE_UINT8, channels, alpha, 0, STBIR_EDGE_CLAMP,
-                            STBIR_EDGE_CLAMP, filter(w, nw), filter(h, nh), STBIR_COLORSPACE_LINEAR, nullptr) != 0;
-    };
-    if (!run(out, channels == 4 ? 3 : STBIR_ALPHA_CHANNEL_NONE)) return false;
-    if (channels != 4) return true;
-    const std::size_t n = static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh);
-    bool clear = false;
-    for (std::size_t i = 0; i < n && !clear; i++) clear = out[4 * i + 3] == 0;
-    if (!clear) return true;
-    std::vector<unsigned char> plain(n * 4);
-    if (!run(plain.data(), STBIR_ALPHA_CHANNEL_NONE)) return false;
-    for (std::size_t i = 0; i < n; i++)
-        if (out[4 * i + 3] == 0) std::memcpy(out + 4 * i, &plain[4 * i], 3);
+    x = std::fabs(x);
+    if (x < 1.0f) return 1 - x * x * (2.5f - 1.5f * x);
+    if (x < 2.0f) return 2 - x * (4 + x * (0.5f * x - 2.5f));
+    return 0.0f;
+}
+
+float mitchell(float x)
+{
+    x = std::fabs(x);
+    if (x < 1.0f) return (16 + x * x * (21 * x - 36)) / 18;
+    if (x < 2.0f) return (32 + x * (-60 + x * (36 - 7 * x))) / 18;
+    return 0.0f;
+}
+
+// The weights of one axis from `from` pixels to `to`, for the outputs start .. start + span - 1
+// only: for output start + n, input pixels first .. first + count - 1 (inside the image: clamped
+// edges fold onto the edge pixel).
+class axis {
+public:
+    axis(long long from, long long to, long long start, long long span)
+        : from(from), start(start), scale(double(to) / double(from))
+    {
+        grow = to >= from;
+        radius = grow ? 2.0 : 2.0 / scale;
+        // Kept whole when small; a far enlargement computes them as it goes instead.
+        taps = static_cast<long long>(std::ceil(2 * radius)) + 2;
+        if (static_cast<double>(span) * static_cast<double>(taps) <= double(1 << 21)) {
+            kept.resize(static_cast<std::size_t>(span * taps));
+            firsts.resize(static_cast<std::size_t>(span));
+            counts.resize(static_cast<std::size_t>(span));
+            for (long long n = 0; n < span; n++)
+                counts[n] = compute(n, &firsts[n], &kept[static_cast<std::size_t>(n * taps)]);
+        } else {
+            scratch.resize(static_cast<std::size_t>(taps));
+        }
+    }
+    long long width() const { return taps; }
+    // The weights of n; valid until the next call.
+    const real *get(long long n, long long *first, int *count)
+    {
+        if (!kept.empty()) {
+            *first = firsts[n];
+            *count = counts[n];
+            return &kept[static_cast<std::size_t>(n * taps)];
+        }
+        *count = compute(n, first, scratch.data());
+        return scratch.data();
+    }
+
+private:
+    long long from, start;
+    double scale, radius;
+    bool grow;
+    long long taps;
+    std::vector<real> kept, scratch;
+    std::vector<long long> firsts;
+    std::vector<int> counts;
+
+    int compute(long long n, long long *first, real *w) const
+    {
+        const double centre = (double(start + n) + 0.5) / scale;
+        const long long lo = static_cast<long long>(std::floor(centre - radius)),
+                        hi = static_cast<long long>(std::ceil(centre + radius));
+        const long long a = std::clamp(lo, 0LL, from - 1), b = std::clamp(hi, 0LL, from - 1);
+        const int count = static_cast<int>(b - a + 1);
+        std::fill(w, w + count, 0.0);
+        double sum = 0;
+        for (long long i = lo; i <= hi; i++) {
+            const double d = double(i) + 0.5 - centre;
+            const float k = grow ? catmullrom(static_cast<float>(d)) : mitchell(static_cast<float>(d * scale));
+            if (k == 0.0f) continue;
+            w[std::clamp(i, 0LL, from - 1) - a] += k;
+            sum += k;
+        }
+        if (sum != 0)
+            for (int i = 0; i < count; i++) w[i] /= sum;
+        *first = a;
+        return count;
+    }
+};
+
+// Pixels as floats: with alpha, premultiplied colour and alpha, then the plain colour.
+struct layout {
+    int channels;    // in the bytes
+    int lanes;       // in the floats
+};
+
+void decode(const unsigned char *in, long long n, layout l, real *out)
+{
+    for (long long i = 0; i < n; i++, in += l.channels, out += l.lanes) {
+        if (l.channels == 4) {
+            const real a = in[3] / 255.0;
+            for (int c = 0; c < 3; c++) {
+                out[c] = in[c] / 255.0 * a;
+                out[4 + c] = in[c] / 255.0;
+            }
+            out[3] = a;
+        } else {
+            for (int c = 0; c < l.channels; c++) out[c] = in[c] / 255.0;
+        }
+    }
+}
+
+unsigned char byte(real v) { return static_cast<unsigned char>(static_cast<int>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5)); }
+
+void encode(const real *in, long long n, layout l, unsigned char *out)
+{
+    for (long long i = 0; i < n; i++, in += l.lanes, out += l.channels) {
+        if (l.channels == 4) {
+            out[3] = byte(in[3]);
+            for (int c = 0; c < 3; c++) out[c] = out[3] == 0 ? byte(in[4 + c]) : byte(in[c] / in[3]);
+        } else {
+            for (int c = 0; c < l.channels; c++) out[c] = byte(in[c]);
+        }
+    }
+}
+
+// One row across: output pixels from .. to of the row in, weights from ax, each handed to put.
+template <class F> void across(const real *in, long long n, axis &ax, int lanes, F put)
+{
+    real o[7];
+    for (long long x = 0; x < n; x++) {
+        long long first;
+        int count;
+        const real *w = ax.get(x, &first, &count);
+        std::fill(o, o + lanes, 0.0);
+        for (int k = 0; k < count; k++) {
+            const real *p = in + (first + k) * lanes;
+            for (int c = 0; c < lanes; c++) o[c] += w[k] * p[c];
+        }
+        put(x, o);
+    }
+}
+
+void addrow(real *acc, const real *row, real w, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; i++) acc[i] += w * row[i];
+}
+
+// The part x, y, nw by nh of the image w by h resized to fullw by fullh.
+struct window {
+    int fullw, fullh, x, y;
+};
+
+bool resample(const unsigned char *in, int w, int h, unsigned char *out, int nw, int nh, int channels, window win)
+{
+    const layout l{channels, channels == 4 ? 7 : channels};
+    const std::size_t rowin = static_cast<std::size_t>(w) * l.channels, rowout = static_cast<std::size_t>(nw) * l.channels;
+    axis ax(w, win.fullw, win.x, nw), ay(h, win.fullh, win.y, nh);
+    std::vector<real> acc, line;
+    // Down the columns first when that makes the smaller intermediate (w x nh against nw x h):
+    // each output row sums its input rows, then is resampled across.
+    if (double(w) * double(nh) <= double(nw) * double(h)) {
+        acc.resize(static_cast<std::size_t>(w) * l.lanes);
+        line.resize(acc.size());
+        for (long long y = 0; y < nh; y++) {
+            long long first;
+            int count;
+            const real *wy = ay.get(y, &first, &count);
+            std::fill(acc.begin(), acc.end(), 0.0);
+            for (int k = 0; k < count; k++) {
+                decode(in + static_cast<std::size_t>(first + k) * rowin, w, l, line.data());
+                addrow(acc.data(), line.data(), wy[k], acc.size());
+            }
+            unsigned char *row = out + static_cast<std::size_t>(y) * rowout;
+            across(acc.data(), nw, ax, l.lanes, [&](long long x, const real *px) { encode(px, 1, l, row + x * l.channels); });
+        }
+        return true;
+    }
+    // Otherwise across first: input rows resampled across once each, kept in a ring as long as
+    // an output row still needs them.
+    const long long ring = std::min<long long>(ay.width(), h);
+    const std::size_t span = static_cast<std::size_t>(nw) * l.lanes;
+    std::vector<real> rows(static_cast<std::size_t>(ring) * span);
+    std::vector<long long> held(static_cast<std::size_t>(ring), -1);
+    line.resize(static_cast<std::size_t>(w) * l.lanes);
+    acc.resize(span);
+    for (long long y = 0; y < nh; y++) {
+        long long first;
+        int count;
+        const real *wy = ay.get(y, &first, &count);
+        std::fill(acc.begin(), acc.end(), 0.0);
+        for (int k = 0; k < count; k++) {
+            const long long r = first + k;
+            real *slot = rows.data() + static_cast<std::size_t>(r % ring) * span;
+            if (held[r % ring] != r) {
+                decode(in + static_cast<std::size_t>(r) * rowin, w, l, line.data());
+                across(line.data(), nw, ax, l.lanes,
+                       [&](long long x, const real *px) { std::copy(px, px + l.lanes, slot + x * l.lanes); });
+                held[r % ring] = r;
+            }
+            addrow(acc.data(), slot, wy[k], span);
+        }
+        encode(acc.data(), nw, l, out + static_cast<std::size_t>(y) * rowout);
+    }
     return true;
 }
+
+} // namespace rs
 
 // Bytes per level of an image of any layout, levels halving down to 1 x 1.
 std::size_t alllevels(const Image &image)
@@ -266,31 +459,38 @@ void ImageToPOT(Image *image, Color fill)
     if (w != image->width || h != image->height) ImageResizeCanvas(image, w, h, 0, 0, fill);
 }
 
-void ImageResize(Image *image, int newWidth, int newHeight)
+namespace vxb {
+
+bool resizepart(Image *image, int fullw, int fullh, int x, int y, int nw, int nh)
 {
-    if (!usable(image)) return;
+    if (!usable(image)) return false;
+    const rs::window win{fullw, fullh, x, y};
     const int format = image->format;
     if (eightbit(format)) {
-        auto *out = static_cast<unsigned char *>(allocate(newWidth, newHeight, format));
-        if (!out) return;
-        if (!resample(bytes(*image), image->width, image->height, out, newWidth, newHeight, vxb::pixelbytes(format))) {
-            std::free(out);
-            return;
-        }
-        vxb::replacedata(image, out, newWidth, newHeight, format);
-        return;
+        auto *out = static_cast<unsigned char *>(allocate(nw, nh, format));
+        if (!out) return false;
+        rs::resample(bytes(*image), image->width, image->height, out, nw, nh, vxb::pixelbytes(format), win);
+        vxb::replacedata(image, out, nw, nh, format);
+        return true;
     }
     Color *px = vxb::loadcolours(*image);
-    Color *out = allocatecolours(newWidth, newHeight);
-    if (px && out &&
-        resample(reinterpret_cast<unsigned char *>(px), image->width, image->height,
-                 reinterpret_cast<unsigned char *>(out), newWidth, newHeight, 4)) {
+    Color *out = px ? allocatecolours(nw, nh) : nullptr;
+    if (!out) {
         std::free(px);
-        vxb::adoptcolours(image, out, newWidth, newHeight);
-        return;
+        return false;
     }
+    rs::resample(reinterpret_cast<unsigned char *>(px), image->width, image->height, reinterpret_cast<unsigned char *>(out),
+                 nw, nh, 4, win);
     std::free(px);
-    std::free(out);
+    vxb::adoptcolours(image, out, nw, nh);
+    return true;
+}
+
+} // namespace vxb
+
+void ImageResize(Image *image, int newWidth, int newHeight)
+{
+    vxb::resizepart(image, newWidth, newHeight, 0, 0, newWidth, newHeight);
 }
 
 void ImageResizeNN(Image *image, int newWidth, int newHeight)
@@ -825,17 +1025,20 @@ Color *LoadImagePalette(Image image, int maxPaletteSize, int *colorCount)
     if (maxPaletteSize <= 0 || !colorCount) return nullptr;
     Color *px = vxb::loadcolours(image);
     if (!px) return nullptr;
-    auto *palette = static_cast<Color *>(std::calloc(static_cast<std::size_t>(maxPaletteSize), sizeof(Color)));
-    int found = 0;
     const std::size_t n = count(image);
-    // Distinct colours that are not wholly transparent, in the order of first appearance.
+    // No more entries than the image has pixels, whatever the size asked (a caller reads only
+    // colorCount of them).
+    const std::size_t room = std::min(static_cast<std::size_t>(maxPaletteSize), std::max<std::size_t>(n, 1));
+    auto *palette = static_cast<Color *>(std::calloc(room, sizeof(Color)));
+    int found = 0;
+    // Distinct colours that are not wholly transparent, in the order of first appearance; a
+    // hash set knows which were seen.
+    std::unordered_set<std::uint32_t> seen;
     for (std::size_t i = 0; palette && i < n && found < maxPaletteSize; i++) {
         const Color c = px[i];
         if (c.a == 0) continue;
-        bool known = false;
-        for (int j = 0; j < found && !known; j++)
-            known = palette[j].r == c.r && palette[j].g == c.g && palette[j].b == c.b && palette[j].a == c.a;
-        if (known) continue;
+        const std::uint32_t key = std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
+        if (!seen.insert(key).second) continue;
         palette[found++] = c;
         if (found >= maxPaletteSize) TraceLog(LOG_WARNING, "IMAGE: Palette is greater than %i colors", maxPaletteSize);
     }

@@ -107,42 +107,23 @@ struct source {
     }
 };
 
-// Opens a regular file for reading. Anything else (a FIFO, a device, a directory) is refused
-// before it is opened, since opening or reading one can block for ever; the test is made again
-// on the open descriptor, which cannot block, in case the path changed in between.
+// Opens a regular file for reading; anything else (a FIFO, a device, a directory) is refused
+// before it is opened, since opening or reading one can block for ever.
 bool openfile(const char *path, source &src)
 {
     if (!path || !*path) {
         TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
         return false;
     }
-    struct stat st{};
-    if (stat(path, &st) != 0) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", path);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file: not a regular file", path);
-        return false;
-    }
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", path);
-        return false;
-    }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file: not a regular file", path);
-        return false;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    src.f = fdopen(fd, "rb");
+    long long size = 0;
+    bool special = false;
+    src.f = vxb::openregular(path, &size, &special);
     if (!src.f) {
-        close(fd);
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", path);
+        TraceLog(LOG_WARNING, special ? "FILEIO: [%s] Failed to open file: not a regular file" : "FILEIO: [%s] Failed to open file",
+                 path);
         return false;
     }
-    src.size = static_cast<std::uint64_t>(st.st_size);
+    src.size = static_cast<std::uint64_t>(size);
     TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", path);
     return true;
 }
@@ -582,14 +563,26 @@ const char *formatname(int format)
 bool savefile(const char *path, const void *data, std::size_t size)
 {
     if (!path || !*path) return false;
-    std::FILE *f = std::fopen(path, "wb");
-    if (!f) return false;
+    // Never into a FIFO or socket, which blocks without a reader or once it is full: the open
+    // cannot block, and what it opened is tested before anything is written.
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat st{};
+    if (fd < 0) return false;
+    if (fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE *f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        return false;
+    }
     // Every write and the close are checked: a full disk fails at either.
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     ok = std::fflush(f) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     // No truncated file is left that looks like a picture; what is not a regular file stays.
-    struct stat st{};
     if (!ok && lstat(path, &st) == 0 && S_ISREG(st.st_mode)) std::remove(path);
     return ok;
 }
@@ -810,24 +803,18 @@ bool ExportImageAsCode(Image image, const char *fileName)
             out.reserve(size * 6 + 512);
             out += "// Pixels of an image, written by ExportImageAsCode: width, height and raylib pixel format\n"
                    "// in the macros, the pixel bytes row by row in the array.\n\n";
-            char line[160];
-            std::snprintf(line, sizeof line, "#define %s_WIDTH    %i\n", var.c_str(), image.width);
-            out += line;
-            std::snprintf(line, sizeof line, "#define %s_HEIGHT   %i\n", var.c_str(), image.height);
-            out += line;
-            std::snprintf(line, sizeof line, "#define %s_FORMAT   %i\n\n", var.c_str(), image.format);
-            out += line;
-            std::snprintf(line, sizeof line, "static unsigned char %s_DATA[%llu] = { ", var.c_str(),
-                          static_cast<unsigned long long>(size));
-            out += line;
+            vxb::appendf(out, "#define %s_WIDTH    %i\n", var.c_str(), image.width);
+            vxb::appendf(out, "#define %s_HEIGHT   %i\n", var.c_str(), image.height);
+            vxb::appendf(out, "#define %s_FORMAT   %i\n\n", var.c_str(), image.format);
+            vxb::appendf(out, "static unsigned char %s_DATA[%llu] = { ", var.c_str(), static_cast<unsigned long long>(size));
             const unsigned char *px = static_cast<const unsigned char *>(image.data);
             // Twenty bytes a line; the first byte ends a line of its own, as raylib writes it.
+            char line[16];
             for (std::uint64_t i = 0; i + 1 < size; i++) {
                 std::snprintf(line, sizeof line, i % 20 == 0 ? "0x%x,\n" : "0x%x, ", px[i]);
                 out += line;
             }
-            std::snprintf(line, sizeof line, "0x%x };\n", px[size - 1]);
-            out += line;
+            vxb::appendf(out, "0x%x };\n", px[size - 1]);
             ok = vxb::savefile(fileName, out.data(), out.size());
         } catch (const std::bad_alloc &) {
             ok = false;

@@ -15,14 +15,15 @@ Image ImageTextEx(Font font, const char *text, float fontSize, float spacing, Co
     const Vector2 asked = MeasureTextEx(font, text, fontSize, spacing);
     Image img = GenImageColor(vxb::toint(base.x), vxb::toint(base.y), BLANK);
     if (!img.data) return img;
-    int x = 0, y = 0;
+    // The pen in 64 bits: a font's offsets and advances may be anything up to INT_MAX.
+    long long x = 0, y = 0;
     for (std::size_t i = 0, n = std::strlen(text); i < n;) {
         int len = 0;
         const int cp = GetCodepointNext(text + i, &len);
         i += static_cast<std::size_t>(len > 0 ? len : 1);
         if (cp == '\n') {
             // Lines 1.5 base sizes apart, whatever SetTextLineSpacing says (raylib's choice).
-            y += font.baseSize + font.baseSize / 2;
+            y += 0LL + font.baseSize + font.baseSize / 2;
             x = 0;
             continue;
         }
@@ -33,7 +34,7 @@ Image ImageTextEx(Font font, const char *text, float fontSize, float spacing, Co
             ImageDraw(&img, g.image, Rectangle{0, 0, static_cast<float>(g.image.width), static_cast<float>(g.image.height)},
                       Rectangle{static_cast<float>(x + g.offsetX), static_cast<float>(y + g.offsetY), r.width, r.height},
                       tint);
-        x += g.advanceX == 0 ? vxb::toint(r.width + spacing) : g.advanceX + vxb::toint(spacing);
+        x += g.advanceX == 0 ? vxb::toint(r.width + spacing) : 0LL + g.advanceX + vxb::toint(spacing);
     }
     // Scaled to the asked height: the default font by nearest neighbour, any other bicubic.
     if (asked.y != base.y) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace vxb {
@@ -75,6 +76,12 @@ bool texturesize(unsigned int id, int *width, int *height); // false for an unkn
 // Files and images (images.cpp)
 constexpr long long MAXTEXTUREPIXELS = 1LL << 28;   // of one texture (1 GiB of RGBA8), and of an image frame loaded
 bool savefile(const char *path, const void *data, std::size_t size); // every write and the close checked; false leaves no file
+// (files.cpp) A regular file opened for reading, its size in *size; null otherwise, with
+// *notregular set where the path names a FIFO, a device or a directory (which could block or
+// never end), refused before it is opened.
+std::FILE *openregular(const char *path, long long *size, bool *notregular);
+// (files.cpp) Appends printf-style text of any length to out.
+__attribute__((format(printf, 2, 3))) void appendf(std::string &out, const char *fmt, ...);
 bool saveimage(const char *path, int width, int height, int channels, const void *pixels); // BMP or JPEG by extension, else PNG
 const char *formatname(int format); // a pixel format's name as raylib's log lines give it
 

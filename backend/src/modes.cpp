@@ -275,7 +275,14 @@ void BeginScissorMode(int x, int y, int width, int height)
     if (vxb::recording()) vxb::record("BeginScissorMode", {x, y, width, height});
     state.scissor = true;
     // An empty rectangle lets nothing through, where SDL would take it for no clipping at all.
-    state.clip = width > 0 && height > 0 ? SDL_Rect{x, y, width, height} : SDL_Rect{-2, -2, 1, 1};
+    // Edges are clamped far beyond any target, so that SDL's int sums of corner and size cannot
+    // overflow (a y + height past INT_MAX crashed inside SDL).
+    constexpr long long FAR = 1 << 24;
+    const long long x0 = std::clamp<long long>(x, -FAR, FAR), y0 = std::clamp<long long>(y, -FAR, FAR);
+    const long long x1 = std::clamp<long long>(0LL + x + width, -FAR, FAR), y1 = std::clamp<long long>(0LL + y + height, -FAR, FAR);
+    state.clip = width > 0 && height > 0 && x1 > x0 && y1 > y0
+                     ? SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}
+                     : SDL_Rect{-2, -2, 1, 1};
     applyclip();
 }
 

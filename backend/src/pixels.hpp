@@ -48,6 +48,9 @@ void replacedata(Image *image, void *data, int width, int height, int format);
 // Replaces the image's data by RGBA8 pixels, converted back to the image's own format; levels
 // below the base are made again when the image had them.
 void adoptcolours(Image *image, Color *pixels, int width, int height);
+// (imageops.cpp) The image replaced by the part x, y, w by h of itself resized to fullw by fullh,
+// computed for that part alone; false (image unchanged) when it cannot be had.
+bool resizepart(Image *image, int fullw, int fullh, int x, int y, int w, int h);
 
 } // namespace vxb
 

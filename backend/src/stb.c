@@ -1,4 +1,4 @@
-/* The stb libraries the backend decodes, encodes, resizes, packs and rasterises with, compiled
+/* The stb libraries the backend decodes, encodes, packs and rasterises with, compiled
    from Debian's headers into the backend itself, so that two things can be set that the shared
    libstb fixes:
 
@@ -8,7 +8,7 @@
      whose run-length decoder loops for ever on a truncated file; a TGA, PSD, PIC or PNM) cannot
      reach a decoder here, whatever its name.
    - what a failed internal check does. An assertion of a library must not end the program. Those
-     of stb_image, stb_image_resize, stb_rect_pack and stb_truetype check states that the code
+     of stb_image, stb_rect_pack and stb_truetype check states that the code
      after them also handles (a null edge after a failed allocation is skipped), so they are
      compiled out as a release build does. stb_image_write's growing buffers do need their check
      (it writes through a null pointer otherwise), so there it leaves the encoder: every encoder
@@ -20,6 +20,24 @@
 
 #include "stbglue.h"
 
+/* stb_image grows the stacked frames of a GIF by one frame per frame: with a plain realloc
+   that copies all earlier frames every time wherever realloc cannot grow in place (always under
+   AddressSanitizer: a 783-frame GIF took 15 minutes). Blocks grow by half at least instead, and
+   a block already large enough is kept. */
+#include <malloc.h>
+
+static void *grow(void *p, size_t oldsize, size_t newsize)
+{
+    if (p && newsize <= malloc_usable_size(p)) return p;
+    size_t want = newsize;
+    if (oldsize && newsize - oldsize < oldsize / 2 && oldsize / 2 <= (size_t)-1 - oldsize) want = oldsize + oldsize / 2;
+    void *q = realloc(p, want);
+    return q || want == newsize ? q : realloc(p, newsize);
+}
+
+#define STBI_MALLOC(n) malloc(n)
+#define STBI_FREE(p) free(p)
+#define STBI_REALLOC_SIZED(p, oldsize, newsize) grow(p, oldsize, newsize)
 #define STBI_ASSERT(x) ((void)0)
 #define STBI_NO_JPEG
 #define STBI_NO_PSD
@@ -39,11 +57,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
-/* The image functions' resampler and noise. */
-#define STBIR_ASSERT(x) ((void)0)
-#define STB_IMAGE_RESIZE_IMPLEMENTATION
-#include <stb/stb_image_resize.h>
-
+/* The image functions' noise. */
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -28,6 +29,9 @@ constexpr int MAXSIZE = 1024;            // beyond, a few glyphs would take giga
 constexpr int MAXCOUNT = 0x110000;       // every Unicode code point once
 constexpr long long MAXFILE = 256LL << 20;
 constexpr long long MAXATLAS = 64LL << 20; // pixels
+// All glyph images of one font together: a font past it is refused rather than let a small file
+// ask for gigabytes (each glyph image is a copy of its own).
+constexpr double MAXGLYPHBYTES = double(256LL << 20);
 constexpr int ATLASWIDTH = 16384;
 
 Font deffont{};
@@ -491,13 +495,15 @@ Font upload(const atlas &a)
 
 bool readfile(const char *name, std::vector<unsigned char> &out)
 {
-    struct stat st;
-    if (!name || !*name || stat(name, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-        st.st_size > MAXFILE)
-        return false;
-    std::FILE *f = std::fopen(name, "rb");
+    long long size = 0;
+    bool special = false;
+    std::FILE *f = vxb::openregular(name, &size, &special);
     if (!f) return false;
-    out.resize(size_t(st.st_size));
+    if (size <= 0 || size > MAXFILE) {
+        std::fclose(f);
+        return false;
+    }
+    out.resize(size_t(size));
     size_t got = std::fread(out.data(), 1, out.size(), f);
     std::fclose(f);
     return got == out.size();
@@ -835,7 +841,7 @@ Font fromimage(const Image &image, Color key, int firstchar)
     bool ok = font.glyphs && font.recs;
     for (int i = 0; ok && i < count; i++) {
         font.recs[i] = recs[size_t(i)];
-        font.glyphs[i].value = firstchar + i;
+        font.glyphs[i].value = int(std::min<long long>(0LL + firstchar + i, INT_MAX));   // saturates, never wraps
         void *data = crop(px, w, recs[size_t(i)]);
         ok = data != nullptr;
         font.glyphs[i].image = Image{data, int(recs[size_t(i)].width), glyphheight, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
@@ -862,9 +868,16 @@ GlyphInfo *glyphdata(const unsigned char *data, size_t size, int fontsize, const
         TraceLog(LOG_WARNING, "FONT: Failed to process TTF font data");
         return nullptr;
     }
+    constexpr int SDFPADDING = 4;
+    double total = 0;
+    for (const Rectangle &r : t.recs) total += (double(r.width) + 2 * SDFPADDING) * (double(r.height) + 2 * SDFPADDING);
+    if (total > MAXGLYPHBYTES) {
+        TraceLog(LOG_WARNING, "FONT: Glyph images of %i code points at size %i exceed %i MiB, not loaded", count, fontsize,
+                 int(MAXGLYPHBYTES / (1 << 20)));
+        return nullptr;
+    }
     auto *glyphs = static_cast<GlyphInfo *>(std::calloc(size_t(count), sizeof(GlyphInfo)));
     if (!glyphs) return nullptr;
-    constexpr int SDFPADDING = 4;
     for (int i = 0; i < count; i++) {
         GlyphInfo &g = glyphs[i];
         g = t.glyphs[size_t(i)];
@@ -1026,16 +1039,7 @@ std::vector<unsigned char> atlaspixels(const Font &font)
     return px;
 }
 
-// Appends printf-style text (a line of at most 255 bytes) to out.
-__attribute__((format(printf, 2, 3))) void appendf(std::string &out, const char *fmt, ...)
-{
-    char line[256];
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(line, sizeof line, fmt, args);
-    va_end(args);
-    out += line;
-}
+using vxb::appendf;
 
 // A C header that rebuilds font without its file: the atlas pixels, the rectangles and glyph
 // metrics as arrays, and a LoadFont_<Name> function, Name being the file's name in Pascal case.
@@ -1175,6 +1179,15 @@ Font bmfont(const char *name)
             }
     }
     const int count = int(glyphs.size()), width = pagew, height = pageh * pages;
+    double total = 0;
+    for (const glyphline &g : glyphs) {
+        const int x = std::clamp(g.x, 0, width), y = std::clamp(g.y, 0, pageh);
+        total += double(std::clamp(g.w, 0, width - x)) * double(std::clamp(g.h, 0, pageh - y)) * sizeof(Color);
+    }
+    if (total > MAXGLYPHBYTES) {
+        TraceLog(LOG_WARNING, "FONT: [%s] BMFont glyph images exceed %i MiB, not loaded", str(name), int(MAXGLYPHBYTES / (1 << 20)));
+        return Font{};
+    }
     Font font{};
     font.glyphs = static_cast<GlyphInfo *>(std::calloc(size_t(count), sizeof(GlyphInfo)));
     font.recs = static_cast<Rectangle *>(std::calloc(size_t(count), sizeof(Rectangle)));

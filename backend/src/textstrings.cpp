@@ -187,7 +187,7 @@ const char *TextJoin(const char **textList, int count, const char *delimiter)
         const size_t n = textList[i] ? std::strlen(textList[i]) : 0;
         // As raylib: a piece that does not fit is left out, and those after it may still fit.
         if (used + n >= BUFFERLENGTH) continue;
-        std::memcpy(buffer + used, textList[i], n);
+        if (n) std::memcpy(buffer + used, textList[i], n);   // a null piece is empty
         used += n;
         if (dlen && i < count - 1) {
             const size_t d = used + dlen < BUFFERLENGTH ? dlen : BUFFERLENGTH - 1 - used;

@@ -2,6 +2,7 @@
 // A real window applies them through SDL; a headless one keeps them as set (see raylib.h).
 #include "internal.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -290,21 +291,33 @@ void SetWindowMonitor(int monitor)
     SDL_SetWindowPosition(w, bounds.x + (bounds.w - ww) / 2, bounds.y + (bounds.h - wh) / 2);
 }
 
+// Sizes past what X takes (its sizes are 16-bit; SDL crashed from 32768 and X failed at 65536)
+// are clamped to the largest a window's canvas and SDL's renderer take.
+namespace {
+constexpr int WINDOWMAX = 16384;
+int windowside(int v) { return std::min(v, WINDOWMAX); }
+} // namespace
+
 void SetWindowMinSize(int width, int height)
 {
-    if (SDL_Window *w = window(); w && width > 0 && height > 0) SDL_SetWindowMinimumSize(w, width, height);
+    if (SDL_Window *w = window(); w && width > 0 && height > 0)
+        SDL_SetWindowMinimumSize(w, windowside(width), windowside(height));
 }
 
 void SetWindowMaxSize(int width, int height)
 {
-    if (SDL_Window *w = window(); w && width > 0 && height > 0) SDL_SetWindowMaximumSize(w, width, height);
+    if (SDL_Window *w = window(); w && width > 0 && height > 0)
+        SDL_SetWindowMaximumSize(w, windowside(width), windowside(height));
 }
 
 void SetWindowSize(int width, int height)
 {
     if (!IsWindowReady()) return;
-    if (SDL_Window *w = window()) SDL_SetWindowSize(w, width, height);
-    else headlessonly("SetWindowSize()");
+    if (SDL_Window *w = window()) {
+        if (width > 0 && height > 0) SDL_SetWindowSize(w, windowside(width), windowside(height));
+    } else {
+        headlessonly("SetWindowSize()");
+    }
 }
 
 void SetWindowOpacity(float opacity)

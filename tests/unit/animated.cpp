@@ -455,7 +455,7 @@ TEST_F(animation, therefusalnamesthereasononeline)
         {dir, dir, "is a directory"},
         {fifo, fifo, "is not a regular file"},
         {empty, empty, "is empty"},
-        {text, text, "cannot be decoded"},
+        {text, text, "Failed to load GIF data (not a GIF)"},   // the loader's own reason
         {"", "", "no file name given"},
     };
     for (const row &r : rows) {
@@ -476,4 +476,48 @@ TEST_F(animation, therefusalnamesthereasononeline)
         EXPECT_NE(mine.find("animated: \"" + r.shown + "\": " + r.reason), std::string::npos) << mine;
     }
     std::remove(fifo.c_str());
+}
+
+// A file that reaches the loader and cannot be played: one line in all, the node's, with the
+// loader's reason (the loader's own lines came first, and the node's reason was generic); the
+// application's log callback is in force again afterwards.
+TEST_F(animation, aloaderrefusalisonelinewithitsreason)
+{
+    struct row { std::string name, bytes, reason; };
+    const row rows[] = {
+        {"budget.gif", gifwriter::claiming(65535, 65535), "Failed to load GIF data (over the decoding budget)"},
+        {"words.gif", "not a picture\n", "Failed to load GIF data (not a GIF)"},
+        {"words.png", "not a picture\n", "Failed to load image data (unknown image type)"},
+        {"cut.gif", gifwriter::encode(8, 8, {gifwriter::solid(8, 8, FRAMECOLOUR[0])}).substr(0, 20),
+         "Failed to load GIF data (broken or truncated before its first frame)"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string file = tmppath(r.name);
+        ASSERT_TRUE(gifwriter::save(file, r.bytes));
+        capturestdout out;
+        {
+            animated a(file.c_str(), {0, 0}, {4, 4}, 1);
+            EXPECT_EQ(a.texture, nullptr);
+        }
+        const std::string said = out.take();
+        int naming = 0;   // warnings that name the file: raylib's and the node's
+        std::string line, mine;
+        for (std::istringstream in(said); std::getline(in, line);)
+            if (line.find(file) != std::string::npos && (line.rfind("WARNING", 0) == 0 || line.rfind("\033[33m", 0) == 0)) {
+                naming++;
+                mine = line;
+            }
+        EXPECT_EQ(naming, 1) << said;
+        EXPECT_NE(mine.find("animated: \"" + file + "\": " + r.reason), std::string::npos) << mine;
+        EXPECT_EQ(mine.find("cannot be decoded"), std::string::npos) << mine;
+    }
+    static int seen = 0;
+    SetTraceLogCallback([](int level, const char *, va_list) { seen += level == LOG_WARNING; });
+    {
+        animated a(tmppath("words.gif").c_str(), {0, 0}, {4, 4}, 1);
+    }
+    TraceLog(LOG_WARNING, "after the load");
+    SetTraceLogCallback(nullptr);
+    EXPECT_EQ(seen, 1);
 }

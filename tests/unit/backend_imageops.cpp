@@ -849,3 +849,28 @@ TEST_F(headless, textimagesaregluedglyphsscaledbynearestneighbour)
     UnloadImage(text);
     UnloadImage(canvas);
 }
+
+// Targets past the old resampler's int sizes and far shrinks come out whole, by the same filters.
+TEST(geometry, resizingfarkeepseverypixel)
+{
+    Image wide = GenImageColor(2, 1, RED);
+    ImageDrawPixel(&wide, 1, 0, BLUE);
+    ImageFormat(&wide, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
+    const unsigned char left = static_cast<unsigned char *>(wide.data)[0], right = static_cast<unsigned char *>(wide.data)[1];
+    ImageResize(&wide, 54000000, 1);
+    ASSERT_EQ(wide.width, 54000000);
+    const auto *px = static_cast<unsigned char *>(wide.data);
+    EXPECT_EQ(px[0], left);
+    EXPECT_EQ(px[26999999], (left + right + 1) / 2);
+    EXPECT_EQ(px[53999999], right);
+    UnloadImage(wide);
+
+    const Image source = GenImageGradientLinear(80000, 2, 90, BLACK, WHITE);
+    Image ramp = ImageCopy(source);
+    ImageResize(&ramp, 60000, 1);
+    ASSERT_EQ(ramp.width, 60000);
+    for (int x : {0, 15000, 30000, 59999})
+        EXPECT_NEAR(GetImageColor(ramp, x, 0).r, GetImageColor(source, x * 4 / 3, 0).r, 1) << "at " << x;
+    UnloadImage(ramp);
+    UnloadImage(source);
+}

@@ -177,6 +177,13 @@ namespace {
 #endif
 
 //------------------------------------------------------------------------------------
+// The log
+//------------------------------------------------------------------------------------
+// The callback that SetTraceLogCallback installed, null for raylib's own output (raylib has no
+// getter): code that takes the log over for a while can put the application's callback back.
+TraceLogCallback tracelogcallback();
+
+//------------------------------------------------------------------------------------
 // Running frames of a program or a scene
 //------------------------------------------------------------------------------------
 // Calls app.tick() then app.draw() n times; works with anything that has tick and draw

@@ -3,7 +3,12 @@
 #include <vellix/scenes/twod/animated.hpp>
 
 #include <murmel/term.hpp>
+#if defined(VELLIX_VIRTUAL_CLOCK)
+#include <vellix/harness.hpp>
+#endif
 
+#include <cstdarg>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -33,6 +38,69 @@ std::string printable(const std::string &name)
     }
     return out;
 }
+
+#if defined(VELLIX_VIRTUAL_CLOCK)
+// The offline backend tells which TraceLog callback is in force, so that the loader's warnings can
+// be taken for the time of the load and the application's callback put back afterwards: a file
+// that cannot be played then gives one line, the node's, with the loader's own reason in it.
+class loaderlines {
+public:
+    loaderlines() : before(vellix::harness::tracelogcallback())
+    {
+        current = this;
+        SetTraceLogCallback(take);
+    }
+    ~loaderlines()
+    {
+        SetTraceLogCallback(before);
+        current = nullptr;
+    }
+    loaderlines(const loaderlines &) = delete;
+    loaderlines &operator=(const loaderlines &) = delete;
+
+    std::string warning;   // the loader's first warning, whole
+
+    // The loader's reason: its warning less the "MODULE: [file] " that names the file.
+    std::string reason() const
+    {
+        const auto close = warning.find("] ");
+        return close == std::string::npos ? warning : warning.substr(close + 2);
+    }
+    // Says what was taken after all, as it would have been said (a file that plays while damaged).
+    void replay()
+    {
+        SetTraceLogCallback(before);
+        if (!warning.empty()) TraceLog(LOG_WARNING, "%s", warning.c_str());
+        warning.clear();
+    }
+
+private:
+    TraceLogCallback before;
+    static inline loaderlines *current = nullptr;
+
+    static void take(int level, const char *text, va_list args)
+    {
+        loaderlines *self = current;
+        if (level == LOG_WARNING && self) {
+            if (self->warning.empty()) {
+                char line[512];
+                std::vsnprintf(line, sizeof line, text, args);
+                self->warning = line;
+            }
+            return;
+        }
+        if (self && self->before) {
+            self->before(level, text, args);
+            return;
+        }
+        // raylib's own output for the rest.
+        static const char *const PREFIX[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: "};
+        std::fputs(level > LOG_ALL && level < LOG_NONE ? PREFIX[level] : "", stdout);
+        std::vfprintf(stdout, text, args);
+        std::fputc('\n', stdout);
+    }
+};
+#endif
 
 } // namespace
 
@@ -94,11 +162,21 @@ void animated::load()
     else if (status.type() != std::filesystem::file_type::regular) why = "is not a regular file";
     else if (std::filesystem::file_size(file, error) == 0 && !error) why = "is empty";
 
+    std::string loaderreason;
     if (!why) {
+#if defined(VELLIX_VIRTUAL_CLOCK)
+        loaderlines taken;
         animimage = LoadImageAnim(file.c_str(), &frames);
+        const bool decoded = frames >= 1 && animimage.data && animimage.width >= 1 && animimage.height >= 1;
+        if (decoded) taken.replay();
+        else loaderreason = taken.reason();
+#else
+        animimage = LoadImageAnim(file.c_str(), &frames);
+#endif
         // raylib reports one frame without pixels for a still image it could not read.
         if (frames < 1 || !animimage.data || animimage.width < 1 || animimage.height < 1)
-            why = "cannot be decoded (damaged, or not an image that raylib reads)";
+            why = loaderreason.empty() ? "cannot be decoded (damaged, or not an image that raylib reads)"
+                                       : loaderreason.c_str();
         // Frames are taken to be RGBA8 when stepping through them; a still image may be anything.
         else if (frames > 1 && animimage.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8)
             why = "has frames in a pixel format other than RGBA8";
