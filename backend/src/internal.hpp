@@ -121,6 +121,11 @@ void loaddefaultfont();            // called by InitWindow once the renderer exi
 void unloaddefaultfont();          // called by CloseWindow before the renderer goes; also drops
                                    // the scaled atlases of every other font
 
+// Glyph lookup (glyphlookup.cpp): raylib's GetGlyphIndex (the first glyph of the code point,
+// else the last '?', else 0) in constant time, from a table per glyph array made on first use.
+int glyphindex(const Font &font, int cp);
+void forgetglyphs(const GlyphInfo *glyphs); // the array is about to be freed: its table goes
+
 // The default font's pixels and layout (defaultfont.cpp): a square atlas of coverage (0 or 255),
 // and per glyph its code point and rectangle in it. Offsets and advances are all 0.
 struct defaultfontdata {

@@ -106,6 +106,7 @@ bool glyphinbounds(const stbtt_fontinfo &f, int g, size_t n)
 
 void freefont(GlyphInfo *glyphs, int count, Rectangle *recs)
 {
+    vxb::forgetglyphs(glyphs);
     if (glyphs)
         for (int i = 0; i < count; i++) std::free(glyphs[i].image.data);
     std::free(glyphs);
@@ -550,17 +551,7 @@ bool usable(const Font &f)
     return f.texture.id != 0 && f.glyphs && f.recs && f.glyphCount > 0 && f.baseSize > 0;
 }
 
-// The glyph of a code point; '?' for one the font lacks, or 0 when it lacks '?' too.
-int glyphindex(const Font &f, int cp)
-{
-    if (!f.glyphs || f.glyphCount <= 0) return 0;
-    int fallback = 0;
-    for (int i = 0; i < f.glyphCount; i++) {
-        if (f.glyphs[i].value == cp) return i;
-        if (f.glyphs[i].value == '?') fallback = i;
-    }
-    return fallback;
-}
+using vxb::glyphindex;
 
 float advanceof(const Font &font, int k, float scale, float spacing)
 {

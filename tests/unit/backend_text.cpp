@@ -4,6 +4,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -399,6 +400,70 @@ TEST_F(headless, chosencodepointsandtheglyphindexfallback)
     };
     for (const row &r : rows) EXPECT_EQ(GetGlyphIndex(*r.font, r.cp), r.index) << std::hex << r.cp;
     EXPECT_EQ(GetGlyphIndex(Font{}, 'a'), 0);
+}
+
+namespace {
+// raylib's search, written out: the first glyph of the code point, else its last '?', else 0.
+int searched(const Font &f, int cp)
+{
+    int fallback = 0;
+    for (int i = 0; i < f.glyphCount; i++) {
+        if (f.glyphs[i].value == cp) return i;
+        if (f.glyphs[i].value == '?') fallback = i;
+    }
+    return fallback;
+}
+} // namespace
+
+// The lookup answers as raylib's search for every code point that can be asked, in fonts with
+// duplicates, several '?' or none, far code points and negative ones; and it follows the glyph
+// array when a program rewrites it, frees it or puts another one at the same address.
+TEST_F(headless, glyphlookupanswersasraylibssearch)
+{
+    const int probes[] = {0, 1, 31, 32, '?', 'a', 0x7f, 0xff, 0x100, 0x4e00, 0x1f600, 0x10ffff, 0x110000, -1, -63,
+                          INT_MIN, INT_MAX};
+    auto agrees = [&](const Font &f, const char *what) {
+        for (int cp = -300; cp < 0x3000; cp++) ASSERT_EQ(GetGlyphIndex(f, cp), searched(f, cp)) << what << " " << cp;
+        for (int i = 0; i < f.glyphCount; i++)
+            ASSERT_EQ(GetGlyphIndex(f, f.glyphs[i].value), searched(f, f.glyphs[i].value)) << what << " glyph " << i;
+        for (int cp : probes) ASSERT_EQ(GetGlyphIndex(f, cp), searched(f, cp)) << what << " " << cp;
+    };
+    agrees(GetFontDefault(), "default font");
+
+    std::vector<GlyphInfo> g(40);
+    for (int i = 0; i < 40; i++) g[size_t(i)].value = 0x4e00 + 37 * i;   // no '?' at all: glyph 0
+    Font f{};
+    f.glyphs = g.data();
+    f.glyphCount = 40;
+    agrees(f, "far code points");
+    g[3].value = g[9].value = g[30].value = '?';                         // several: the last one
+    g[5].value = g[20].value = 'x';                                      // twice: the first one
+    g[6].value = g[21].value = 0x4e00;
+    g[7].value = -63;
+    g[8].value = INT_MIN;
+    agrees(f, "rewritten in place");
+    g[5].value = 'z';               // the first 'x' goes, and first, middle and last stay: the hit is checked
+    agrees(f, "rewritten again");
+
+    // Another array at the same address and of the same size, as a stack frame gives one.
+    std::vector<GlyphInfo> other(40);
+    for (int i = 0; i < 40; i++) other[size_t(i)].value = 'A' + i;
+    std::copy(other.begin(), other.end(), g.begin());
+    agrees(f, "another array at the address");
+    Font half = f;
+    half.glyphCount = 20;                                                // a copy that counts fewer
+    agrees(half, "fewer glyphs");
+    agrees(f, "all again");
+
+    // A loaded font freed, and the next one loaded wherever malloc puts it.
+    for (int round = 0; round < 3; round++) {
+        int cps[] = {'?', 'b', 'a', 0x20ac, 'b', '?', 0x4e01, 'c', 'd', 'e'};
+        cps[0] = round ? 'q' : '?';
+        Font l = LoadFontEx(DEJAVU, 10, cps, 10);
+        ASSERT_EQ(l.glyphCount, 10);
+        agrees(l, "loaded");
+        UnloadFont(l);
+    }
 }
 
 TEST_F(headless, measuretextexisthewidestlineplusspacingandlinesbyfontsize)
