@@ -50,6 +50,7 @@ struct arg {
     arg(Texture2D x) : k(texture), n(x.id) {}
 };
 bool recording();                                      // cheap test before building arguments
+bool queryrecording();                                 // the same for a query: only when asked for
 void record(const char *name, std::initializer_list<arg> args); // appends to the pending record
 
 // Suppresses recording while alive, for public functions that call other public functions

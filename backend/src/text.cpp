@@ -1255,7 +1255,7 @@ extern "C" {
 //------------------------------------------------------------------------------------
 Font GetFontDefault(void)
 {
-    if (vxb::recording()) vxb::record("GetFontDefault", {});
+    if (vxb::queryrecording()) vxb::record("GetFontDefault", {});
     return deffont;
 }
 
@@ -1342,7 +1342,7 @@ bool ExportFontAsCode(Font font, const char *fileName)
 
 bool IsFontValid(Font font)
 {
-    if (vxb::recording()) vxb::record("IsFontValid", {font.texture.id});
+    if (vxb::queryrecording()) vxb::record("IsFontValid", {font.texture.id});
     return font.baseSize > 0 && font.glyphCount > 0 && font.recs && font.glyphs;
 }
 
@@ -1428,7 +1428,7 @@ void SetTextLineSpacing(int spacing)
 
 int MeasureText(const char *text, int fontSize)
 {
-    if (vxb::recording()) vxb::record("MeasureText", {text, fontSize});
+    if (vxb::queryrecording()) vxb::record("MeasureText", {text, fontSize});
     if (!deffont.texture.id) return 0;
     if (fontSize < 10) fontSize = 10;
     return saturate(measure(deffont, text, float(fontSize), float(fontSize / 10)).x);
@@ -1436,26 +1436,26 @@ int MeasureText(const char *text, int fontSize)
 
 Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing)
 {
-    if (vxb::recording()) vxb::record("MeasureTextEx", {font.texture.id, text, fontSize, spacing});
+    if (vxb::queryrecording()) vxb::record("MeasureTextEx", {font.texture.id, text, fontSize, spacing});
     return measure(font, text, fontSize, spacing);
 }
 
 int GetGlyphIndex(Font font, int codepoint)
 {
-    if (vxb::recording()) vxb::record("GetGlyphIndex", {font.texture.id, codepoint});
+    if (vxb::queryrecording()) vxb::record("GetGlyphIndex", {font.texture.id, codepoint});
     return glyphindex(font, codepoint);
 }
 
 GlyphInfo GetGlyphInfo(Font font, int codepoint)
 {
-    if (vxb::recording()) vxb::record("GetGlyphInfo", {font.texture.id, codepoint});
+    if (vxb::queryrecording()) vxb::record("GetGlyphInfo", {font.texture.id, codepoint});
     if (!font.glyphs || font.glyphCount <= 0) return GlyphInfo{};
     return font.glyphs[glyphindex(font, codepoint)];
 }
 
 Rectangle GetGlyphAtlasRec(Font font, int codepoint)
 {
-    if (vxb::recording()) vxb::record("GetGlyphAtlasRec", {font.texture.id, codepoint});
+    if (vxb::queryrecording()) vxb::record("GetGlyphAtlasRec", {font.texture.id, codepoint});
     if (!font.recs || !font.glyphs || font.glyphCount <= 0) return Rectangle{};
     return font.recs[glyphindex(font, codepoint)];
 }

@@ -616,19 +616,34 @@ TEST_F(headless, glyphslandintheirboxesandnowhereelse)
 
 TEST_F(headless, callsarerecordedwiththeirargumentsanddrawtextonlyasitself)
 {
-    Font def = GetFontDefault();
-    frame fr([&] {
+    Font def{};
+    auto drawing = [&] {
+        def = GetFontDefault();
         DrawText("Hi", 3, 4, 5, RED);
         DrawTextEx(def, "a\nb", Vector2{1.5f, 2}, 20, 1, BLUE);
         MeasureTextEx(Font{}, "xy", 12, 0.5f);
+        GetGlyphIndex(def, 'x');
         SetTextLineSpacing(2);
-    });
+    };
+    auto namesof = [] {
+        std::string names;
+        for (const hx::call &c : hx::lastframe())
+            if (c.name != "BeginDrawing" && c.name != "ClearBackground" && c.name != "EndDrawing" &&
+                c.name != "UnloadImage")   // the last frame's copy
+                names += c.name + " ";
+        return names;
+    };
+    frame plain(drawing);
+    EXPECT_EQ(namesof(), "DrawText DrawTextEx SetTextLineSpacing ") << "queries are left out by default";
+    hx::setrecordqueries(true);
+    frame fr(drawing);
+    hx::setrecordqueries(false);
+    EXPECT_TRUE(plain.px == fr.px);
     std::vector<hx::call> calls;
     for (const hx::call &c : hx::lastframe())
-        if (c.name != "BeginDrawing" && c.name != "ClearBackground" && c.name != "EndDrawing") calls.push_back(c);
-    std::string names;
-    for (const hx::call &c : calls) names += c.name + " ";
-    ASSERT_EQ(names, "GetFontDefault DrawText DrawTextEx MeasureTextEx SetTextLineSpacing ");
+        if (c.name != "BeginDrawing" && c.name != "ClearBackground" && c.name != "EndDrawing" && c.name != "UnloadImage")
+            calls.push_back(c);
+    ASSERT_EQ(namesof(), "GetFontDefault DrawText DrawTextEx MeasureTextEx GetGlyphIndex SetTextLineSpacing ");
     calls.erase(calls.begin());
     EXPECT_EQ(calls[0].name, "DrawText");
     EXPECT_EQ(calls[0].text, "Hi");
@@ -638,7 +653,8 @@ TEST_F(headless, callsarerecordedwiththeirargumentsanddrawtextonlyasitself)
     EXPECT_EQ(calls[1].nums, (std::vector<double>{double(def.texture.id), 1.5, 2, 20, 1, 0, 121, 241, 255}));
     EXPECT_EQ(calls[2].name, "MeasureTextEx");
     EXPECT_EQ(calls[2].nums, (std::vector<double>{0, 12, 0.5}));
-    EXPECT_EQ(calls[3].name, "SetTextLineSpacing");
+    EXPECT_EQ(calls[3].args, "GetGlyphIndex(" + std::to_string(def.texture.id) + ", 120)");
+    EXPECT_EQ(calls[4].name, "SetTextLineSpacing");
 
     // Without rasterising, the calls are kept and the frame stays as it was.
     hx::setrasterise(false);

@@ -31,8 +31,10 @@ std::vector<hx::call> frameof(std::vector<vellix::nodes::node *> nodes)
     vellix::scene s;
     s.nodes = std::move(nodes);
     s.boot();
+    hx::setrecordqueries(true);   // MeasureTextEx is a query
     hx::clearrecord();
     hx::runframes(s, 1);
+    hx::setrecordqueries(false);
     s.exit();
     std::vector<hx::call> out;
     for (const auto &c : hx::lastframe())
