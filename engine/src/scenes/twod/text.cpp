@@ -91,9 +91,9 @@ Vector2 text::measurecontent(const Font &measured, float spacing)
     return lay.size;
 }
 
-// The key of the measurement, and where the lines start. The line spacing is the one whose sum
-// over the line feeds, added up as raylib adds it, gives the height measured; the reach covers
-// every glyph's offsets, padding and size.
+// The key of the measurement, and where the lines start. The line spacing is the one that gives
+// both what a line feed alone measures and, summed over the line feeds as raylib sums it, the
+// height measured; the reach covers every glyph's offsets, padding and size.
 void text::index(const Font &measured, float spacing)
 {
     lay.valid = true;
@@ -127,14 +127,17 @@ void text::index(const Font &measured, float spacing)
     int found = 0;
     bool ok = lay.feeds == 0;
     if (!ok) {
-        const double guess = std::round((static_cast<double>(lay.size.y) - fs) / static_cast<double>(lay.feeds) - fs);
+        // A line feed alone measures fs plus one line step; the whole height must agree too.
+        const float probe = MeasureTextEx(measured, "\n", fs, spacing).y;
+        const double guess = std::round(static_cast<double>(probe) - 2.0 * fs);
         if (!(std::abs(guess) < 1e7)) return;
         for (int d : {0, -1, 1}) {
             const int ls = static_cast<int>(guess) + d;
             const float step = fs + static_cast<float>(ls);
-            float h = fs;
+            float one = fs, h = fs;
+            one += step;
             for (std::size_t i = 0; i < lay.feeds; i++) h += step;
-            if (h == lay.size.y && step > 0) {
+            if (one == probe && h == lay.size.y && step > 0) {
                 found = ls;
                 ok = true;
                 break;
