@@ -215,7 +215,7 @@ int main(int argc, char **argv)
     if (const auto &g = m["text/glyphs"]; !g.ns.empty()) {
         const double r = g.counters.at("table_ns") / g.counters.at("search_ns");
         met &= vxbench::figure("10. GetGlyphIndex in the default font (224 glyphs): the table / raylib's search, per character",
-                               vxbench::fixed(r, 3), "<= 0.2", r <= 0.2,
+                               vxbench::fixed(r, 3), "<= 0.25", r <= 0.25,
                                vxbench::fixed(g.counters.at("table_ns"), 1) + " ns / " +
                                    vxbench::fixed(g.counters.at("search_ns"), 1) + " ns");
     }

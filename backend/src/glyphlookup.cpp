@@ -143,11 +143,8 @@ lookup *tablefor(const GlyphInfo *glyphs, int count)
     return t;
 }
 
-} // namespace
-
-namespace vxb {
-
-int glyphindex(const Font &font, int cp)
+// Everything but a hit in the table of the last lookup's array.
+__attribute__((noinline)) int slowindex(const Font &font, int cp)
 {
     if (!font.glyphs || font.glyphCount <= 0) return 0;
     if (font.glyphCount <= FEWGLYPHS) return search(font.glyphs, font.glyphCount, cp);
@@ -159,12 +156,27 @@ int glyphindex(const Font &font, int cp)
         try {
             t->make(font.glyphs, font.glyphCount);
         } catch (const std::bad_alloc &) {
-            forgetglyphs(font.glyphs);
+            vxb::forgetglyphs(font.glyphs);
             return search(font.glyphs, font.glyphCount, cp);
         }
         k = t->find(cp);
     }
     return k >= 0 ? k : t->fallback;
+}
+
+} // namespace
+
+namespace vxb {
+
+int glyphindex(const Font &font, int cp)
+{
+    // The common case, the array of the last lookup, in a few loads and no call.
+    if (recent && recent->matches(font.glyphs, font.glyphCount)) {
+        const int k = recent->find(cp);
+        if (k < 0) return recent->fallback;
+        if (font.glyphs[k].value == cp) return k;
+    }
+    return slowindex(font, cp);
 }
 
 void forgetglyphs(const GlyphInfo *glyphs)
