@@ -19,20 +19,20 @@ bool circles(Vector2 c1, float r1, Vector2 c2, float r2)
 
 bool CheckCollisionRecs(Rectangle rec1, Rectangle rec2)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionRecs", {rec1, rec2});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionRecs", {rec1, rec2});
     return rec1.x < rec2.x + rec2.width && rec1.x + rec1.width > rec2.x && rec1.y < rec2.y + rec2.height &&
            rec1.y + rec1.height > rec2.y;
 }
 
 bool CheckCollisionCircles(Vector2 center1, float radius1, Vector2 center2, float radius2)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionCircles", {center1, radius1, center2, radius2});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionCircles", {center1, radius1, center2, radius2});
     return circles(center1, radius1, center2, radius2);
 }
 
 bool CheckCollisionCircleRec(Vector2 center, float radius, Rectangle rec)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionCircleRec", {center, radius, rec});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionCircleRec", {center, radius, rec});
     const float hw = rec.width / 2.0f, hh = rec.height / 2.0f;
     const float dx = std::fabs(center.x - (rec.x + hw)), dy = std::fabs(center.y - (rec.y + hh));
     if (dx > hw + radius || dy > hh + radius) return false;
@@ -43,7 +43,7 @@ bool CheckCollisionCircleRec(Vector2 center, float radius, Rectangle rec)
 
 bool CheckCollisionCircleLine(Vector2 center, float radius, Vector2 p1, Vector2 p2)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionCircleLine", {center, radius, p1, p2});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionCircleLine", {center, radius, p1, p2});
     const float dx = p1.x - p2.x, dy = p1.y - p2.y;
     if (std::fabs(dx) + std::fabs(dy) <= FLT_EPSILON) return circles(p1, 0, center, radius);
     // The point of the segment nearest the centre, by projection clamped to its ends.
@@ -56,20 +56,20 @@ bool CheckCollisionCircleLine(Vector2 center, float radius, Vector2 p1, Vector2 
 
 bool CheckCollisionPointRec(Vector2 point, Rectangle rec)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionPointRec", {point, rec});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionPointRec", {point, rec});
     return point.x >= rec.x && point.x < rec.x + rec.width && point.y >= rec.y && point.y < rec.y + rec.height;
 }
 
 bool CheckCollisionPointCircle(Vector2 point, Vector2 center, float radius)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionPointCircle", {point, center, radius});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionPointCircle", {point, center, radius});
     const float dx = point.x - center.x, dy = point.y - center.y;
     return dx * dx + dy * dy <= radius * radius;
 }
 
 bool CheckCollisionPointTriangle(Vector2 point, Vector2 p1, Vector2 p2, Vector2 p3)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionPointTriangle", {point, p1, p2, p3});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionPointTriangle", {point, p1, p2, p3});
     // Barycentric coordinates; all three strictly positive inside. A degenerate triangle divides
     // by zero and holds nothing.
     const float den = (p2.y - p3.y) * (p1.x - p3.x) + (p3.x - p2.x) * (p1.y - p3.y);
@@ -81,7 +81,7 @@ bool CheckCollisionPointTriangle(Vector2 point, Vector2 p1, Vector2 p2, Vector2 
 
 bool CheckCollisionPointLine(Vector2 point, Vector2 p1, Vector2 p2, int threshold)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionPointLine", {point, p1, p2, threshold});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionPointLine", {point, p1, p2, threshold});
     const float dxc = point.x - p1.x, dyc = point.y - p1.y;
     const float dxl = p2.x - p1.x, dyl = p2.y - p1.y;
     const float cross = dxc * dyl - dyc * dxl;
@@ -94,7 +94,7 @@ bool CheckCollisionPointLine(Vector2 point, Vector2 p1, Vector2 p2, int threshol
 
 bool CheckCollisionPointPoly(Vector2 point, const Vector2 *points, int pointCount)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionPointPoly", {point, pointCount});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionPointPoly", {point, pointCount});
     if (!points || pointCount < 3) return false;
     // Even-odd rule: a ray to the right crosses the outline an odd number of times from inside.
     bool inside = false;
@@ -109,7 +109,7 @@ bool CheckCollisionPointPoly(Vector2 point, const Vector2 *points, int pointCoun
 bool CheckCollisionLines(Vector2 startPos1, Vector2 endPos1, Vector2 startPos2, Vector2 endPos2,
                          Vector2 *collisionPoint)
 {
-    if (vxb::recording()) vxb::record("CheckCollisionLines", {startPos1, endPos1, startPos2, endPos2});
+    if (vxb::queryrecording()) vxb::record("CheckCollisionLines", {startPos1, endPos1, startPos2, endPos2});
     const Vector2 a = startPos1, b = endPos1, c = startPos2, d = endPos2;
     const float div = (d.y - c.y) * (b.x - a.x) - (d.x - c.x) * (b.y - a.y);
     if (!(std::fabs(div) >= FLT_EPSILON)) return false;   // parallel (or not a number)
@@ -129,7 +129,7 @@ bool CheckCollisionLines(Vector2 startPos1, Vector2 endPos1, Vector2 startPos2, 
 
 Rectangle GetCollisionRec(Rectangle rec1, Rectangle rec2)
 {
-    if (vxb::recording()) vxb::record("GetCollisionRec", {rec1, rec2});
+    if (vxb::queryrecording()) vxb::record("GetCollisionRec", {rec1, rec2});
     const float left = rec1.x > rec2.x ? rec1.x : rec2.x;
     const float right1 = rec1.x + rec1.width, right2 = rec2.x + rec2.width;
     const float right = right1 < right2 ? right1 : right2;

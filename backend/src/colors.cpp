@@ -24,40 +24,40 @@ unsigned char hsvchannel(float n, float hue, float saturation, float value)
 
 bool ColorIsEqual(Color col1, Color col2)
 {
-    if (vxb::recording()) vxb::record("ColorIsEqual", {col1, col2});
+    if (vxb::queryrecording()) vxb::record("ColorIsEqual", {col1, col2});
     return col1.r == col2.r && col1.g == col2.g && col1.b == col2.b && col1.a == col2.a;
 }
 
 Color Fade(Color color, float alpha)
 {
-    if (vxb::recording()) vxb::record("Fade", {color, alpha});
+    if (vxb::queryrecording()) vxb::record("Fade", {color, alpha});
     color.a = vxb::tobyte(255.0f * clampunit(alpha));
     return color;
 }
 
 int ColorToInt(Color color)
 {
-    if (vxb::recording()) vxb::record("ColorToInt", {color});
+    if (vxb::queryrecording()) vxb::record("ColorToInt", {color});
     return static_cast<int>(static_cast<unsigned>(color.r) << 24 | static_cast<unsigned>(color.g) << 16 |
                             static_cast<unsigned>(color.b) << 8 | color.a);
 }
 
 Vector4 ColorNormalize(Color color)
 {
-    if (vxb::recording()) vxb::record("ColorNormalize", {color});
+    if (vxb::queryrecording()) vxb::record("ColorNormalize", {color});
     return vxb::normalised(color);
 }
 
 Color ColorFromNormalized(Vector4 normalized)
 {
-    if (vxb::recording()) vxb::record("ColorFromNormalized", {normalized.x, normalized.y, normalized.z, normalized.w});
+    if (vxb::queryrecording()) vxb::record("ColorFromNormalized", {normalized.x, normalized.y, normalized.z, normalized.w});
     return Color{vxb::tobyte(normalized.x * 255.0f), vxb::tobyte(normalized.y * 255.0f),
                  vxb::tobyte(normalized.z * 255.0f), vxb::tobyte(normalized.w * 255.0f)};
 }
 
 Vector3 ColorToHSV(Color color)
 {
-    if (vxb::recording()) vxb::record("ColorToHSV", {color});
+    if (vxb::queryrecording()) vxb::record("ColorToHSV", {color});
     const float r = static_cast<float>(color.r) / 255.0f, g = static_cast<float>(color.g) / 255.0f,
                 b = static_cast<float>(color.b) / 255.0f;
     float lo = r < g ? r : g;
@@ -78,21 +78,21 @@ Vector3 ColorToHSV(Color color)
 
 Color ColorFromHSV(float hue, float saturation, float value)
 {
-    if (vxb::recording()) vxb::record("ColorFromHSV", {hue, saturation, value});
+    if (vxb::queryrecording()) vxb::record("ColorFromHSV", {hue, saturation, value});
     return Color{hsvchannel(5.0f, hue, saturation, value), hsvchannel(3.0f, hue, saturation, value),
                  hsvchannel(1.0f, hue, saturation, value), 255};
 }
 
 Color ColorTint(Color color, Color tint)
 {
-    if (vxb::recording()) vxb::record("ColorTint", {color, tint});
+    if (vxb::queryrecording()) vxb::record("ColorTint", {color, tint});
     return Color{static_cast<unsigned char>(color.r * tint.r / 255), static_cast<unsigned char>(color.g * tint.g / 255),
                  static_cast<unsigned char>(color.b * tint.b / 255), static_cast<unsigned char>(color.a * tint.a / 255)};
 }
 
 Color ColorBrightness(Color color, float factor)
 {
-    if (vxb::recording()) vxb::record("ColorBrightness", {color, factor});
+    if (vxb::queryrecording()) vxb::record("ColorBrightness", {color, factor});
     if (factor > 1.0f) factor = 1.0f;
     else if (factor < -1.0f) factor = -1.0f;
     float c[3] = {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b)};
@@ -106,7 +106,7 @@ Color ColorBrightness(Color color, float factor)
 
 Color ColorContrast(Color color, float contrast)
 {
-    if (vxb::recording()) vxb::record("ColorContrast", {color, contrast});
+    if (vxb::queryrecording()) vxb::record("ColorContrast", {color, contrast});
     if (contrast < -1.0f) contrast = -1.0f;
     else if (contrast > 1.0f) contrast = 1.0f;
     contrast = 1.0f + contrast;
@@ -122,20 +122,20 @@ Color ColorContrast(Color color, float contrast)
 
 Color ColorAlpha(Color color, float alpha)
 {
-    if (vxb::recording()) vxb::record("ColorAlpha", {color, alpha});
+    if (vxb::queryrecording()) vxb::record("ColorAlpha", {color, alpha});
     color.a = vxb::tobyte(255.0f * clampunit(alpha));
     return color;
 }
 
 Color ColorAlphaBlend(Color dst, Color src, Color tint)
 {
-    if (vxb::recording()) vxb::record("ColorAlphaBlend", {dst, src, tint});
+    if (vxb::queryrecording()) vxb::record("ColorAlphaBlend", {dst, src, tint});
     return vxb::blend(dst, src, tint);
 }
 
 Color ColorLerp(Color color1, Color color2, float factor)
 {
-    if (vxb::recording()) vxb::record("ColorLerp", {color1, color2, factor});
+    if (vxb::queryrecording()) vxb::record("ColorLerp", {color1, color2, factor});
     factor = clampunit(factor);
     auto mix = [factor](unsigned char a, unsigned char b) {
         return vxb::tobyte((1.0f - factor) * static_cast<float>(a) + factor * static_cast<float>(b));
@@ -145,26 +145,26 @@ Color ColorLerp(Color color1, Color color2, float factor)
 
 Color GetColor(unsigned int hexValue)
 {
-    if (vxb::recording()) vxb::record("GetColor", {hexValue});
+    if (vxb::queryrecording()) vxb::record("GetColor", {hexValue});
     return Color{static_cast<unsigned char>(hexValue >> 24), static_cast<unsigned char>(hexValue >> 16),
                  static_cast<unsigned char>(hexValue >> 8), static_cast<unsigned char>(hexValue)};
 }
 
 Color GetPixelColor(void *srcPtr, int format)
 {
-    if (vxb::recording()) vxb::record("GetPixelColor", {format});
+    if (vxb::queryrecording()) vxb::record("GetPixelColor", {format});
     if (!srcPtr || !vxb::uncompressed(format)) return Color{0, 0, 0, 0};
     return vxb::blitcolour(static_cast<const unsigned char *>(srcPtr), format);
 }
 
 void SetPixelColor(void *dstPtr, Color color, int format)
 {
-    if (vxb::recording()) vxb::record("SetPixelColor", {color, format});
+    if (vxb::queryrecording()) vxb::record("SetPixelColor", {color, format});
     if (dstPtr) vxb::putcolour(static_cast<unsigned char *>(dstPtr), color, format);
 }
 
 int GetPixelDataSize(int width, int height, int format)
 {
-    if (vxb::recording()) vxb::record("GetPixelDataSize", {width, height, format});
+    if (vxb::queryrecording()) vxb::record("GetPixelDataSize", {width, height, format});
     return vxb::datasize(width, height, format);
 }

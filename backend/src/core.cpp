@@ -31,6 +31,7 @@ struct settings {
     int renderw = 0, renderh = 0;
     bool rasterise = true;
     int recording = -1;            // 1 on, 0 off, -1 unless a real window is open (the default)
+    bool queries = false;          // queries are recorded too
     long closeafter = -1;          // frames, for the next InitWindow (set while no window is open)
 };
 settings opts;
@@ -467,6 +468,7 @@ static void recordcall(const char *name, std::initializer_list<arg> args)
 }
 
 bool recording() { return quietdepth == 0 && recordon(); }
+bool queryrecording() { return opts.queries && recording(); }
 
 void record(const char *name, std::initializer_list<arg> args)
 {
@@ -798,6 +800,8 @@ void setrecording(bool on)
         lastcalls.clear();
     }
 }
+
+void setrecordqueries(bool on) { opts.queries = on; }
 
 void reset()
 {

@@ -717,7 +717,7 @@ Image LoadImageAnimFromMemory(const char *fileType, const unsigned char *fileDat
 
 bool IsImageValid(Image image)
 {
-    if (vxb::recording()) vxb::record("IsImageValid", {image.width, image.height, image.mipmaps, image.format});
+    if (vxb::queryrecording()) vxb::record("IsImageValid", {image.width, image.height, image.mipmaps, image.format});
     return image.data && image.width > 0 && image.height > 0 && image.format > 0 && image.mipmaps > 0;
 }
 

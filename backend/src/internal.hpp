@@ -51,6 +51,7 @@ struct arg {
     arg(Texture2D x) : k(texture), n(x.id) {}
 };
 bool recording();                                      // cheap test before building arguments
+bool queryrecording();                                 // the same for a query: only when asked for
 void record(const char *name, std::initializer_list<arg> args); // appends to the pending record
 
 // Suppresses recording while alive, for public functions that call other public functions
@@ -127,6 +128,11 @@ unsigned int reserveid();                           // an id that no texture wil
 void loaddefaultfont();            // called by InitWindow once the renderer exists
 void unloaddefaultfont();          // called by CloseWindow before the renderer goes; also drops
                                    // the scaled atlases of every other font
+
+// Glyph lookup (glyphlookup.cpp): raylib's GetGlyphIndex (the first glyph of the code point,
+// else the last '?', else 0) in constant time, from a table per glyph array made on first use.
+int glyphindex(const Font &font, int cp);
+void forgetglyphs(const GlyphInfo *glyphs); // the array is about to be freed: its table goes
 
 // The default font's pixels and layout (defaultfont.cpp): a square atlas of coverage (0 or 255),
 // and per glyph its code point and rectangle in it. Offsets and advances are all 0.

@@ -175,14 +175,14 @@ void EndMode2D(void)
 
 Matrix GetCameraMatrix2D(Camera2D camera)
 {
-    if (vxb::recording())
+    if (vxb::queryrecording())
         vxb::record("GetCameraMatrix2D", {camera.offset, camera.target, camera.rotation, camera.zoom});
     return cameramatrix(camera);
 }
 
 Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera)
 {
-    if (vxb::recording())
+    if (vxb::queryrecording())
         vxb::record("GetWorldToScreen2D", {position, camera.offset, camera.target, camera.rotation, camera.zoom});
     const Matrix m = cameramatrix(camera);
     return Vector2{m.m0 * position.x + m.m4 * position.y + m.m12, m.m1 * position.x + m.m5 * position.y + m.m13};
@@ -190,7 +190,7 @@ Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera)
 
 Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera)
 {
-    if (vxb::recording())
+    if (vxb::queryrecording())
         vxb::record("GetScreenToWorld2D", {position, camera.offset, camera.target, camera.rotation, camera.zoom});
     // The inverse of the camera's matrix; a zoom of 0 has none, and gives what raylib's
     // inversion gives then: infinities and NaN.
@@ -226,7 +226,7 @@ RenderTexture2D LoadRenderTexture(int width, int height)
 
 bool IsRenderTextureValid(RenderTexture2D target)
 {
-    if (vxb::recording()) vxb::record("IsRenderTextureValid", {target.id, target.texture, target.depth});
+    if (vxb::queryrecording()) vxb::record("IsRenderTextureValid", {target.id, target.texture, target.depth});
     vxb::quiet q;
     return target.id > 0 && IsTextureValid(target.depth) && IsTextureValid(target.texture);
 }

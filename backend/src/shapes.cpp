@@ -486,13 +486,13 @@ void SetShapesTexture(Texture2D texture, Rectangle source)
 
 Texture2D GetShapesTexture(void)
 {
-    if (vxb::recording()) vxb::record("GetShapesTexture", {});
+    if (vxb::queryrecording()) vxb::record("GetShapesTexture", {});
     return shapestexture;
 }
 
 Rectangle GetShapesTextureRectangle(void)
 {
-    if (vxb::recording()) vxb::record("GetShapesTextureRectangle", {});
+    if (vxb::queryrecording()) vxb::record("GetShapesTextureRectangle", {});
     return shapesrec;
 }
 

@@ -212,32 +212,32 @@ void DrawSplineSegmentBezierCubic(Vector2 p1, Vector2 c2, Vector2 c3, Vector2 p4
 //------------------------------------------------------------------------------------
 Vector2 GetSplinePointLinear(Vector2 startPos, Vector2 endPos, float t)
 {
-    if (vxb::recording()) vxb::record("GetSplinePointLinear", {startPos, endPos, t});
+    if (vxb::queryrecording()) vxb::record("GetSplinePointLinear", {startPos, endPos, t});
     return linear(startPos, endPos, t);
 }
 
 Vector2 GetSplinePointBasis(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, float t)
 {
-    if (vxb::recording()) vxb::record("GetSplinePointBasis", {p1, p2, p3, p4, t});
+    if (vxb::queryrecording()) vxb::record("GetSplinePointBasis", {p1, p2, p3, p4, t});
     return basis(p1, p2, p3, p4, t);
 }
 
 Vector2 GetSplinePointCatmullRom(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, float t)
 {
-    if (vxb::recording()) vxb::record("GetSplinePointCatmullRom", {p1, p2, p3, p4, t});
+    if (vxb::queryrecording()) vxb::record("GetSplinePointCatmullRom", {p1, p2, p3, p4, t});
     return catmullrom(p1, p2, p3, p4, t);
 }
 
 Vector2 GetSplinePointBezierQuad(Vector2 startPos, Vector2 controlPos, Vector2 endPos, float t)
 {
-    if (vxb::recording()) vxb::record("GetSplinePointBezierQuad", {startPos, controlPos, endPos, t});
+    if (vxb::queryrecording()) vxb::record("GetSplinePointBezierQuad", {startPos, controlPos, endPos, t});
     return quadratic(startPos, controlPos, endPos, t);
 }
 
 Vector2 GetSplinePointBezierCubic(Vector2 startPos, Vector2 startControlPos, Vector2 endControlPos, Vector2 endPos,
                                   float t)
 {
-    if (vxb::recording())
+    if (vxb::queryrecording())
         vxb::record("GetSplinePointBezierCubic", {startPos, startControlPos, endControlPos, endPos, t});
     return cubic(startPos, startControlPos, endControlPos, endPos, t);
 }

@@ -110,6 +110,7 @@ bool glyphinbounds(const stbtt_fontinfo &f, int g, size_t n)
 
 void freefont(GlyphInfo *glyphs, int count, Rectangle *recs)
 {
+    vxb::forgetglyphs(glyphs);
     if (glyphs)
         for (int i = 0; i < count; i++) std::free(glyphs[i].image.data);
     std::free(glyphs);
@@ -556,17 +557,7 @@ bool usable(const Font &f)
     return f.texture.id != 0 && f.glyphs && f.recs && f.glyphCount > 0 && f.baseSize > 0;
 }
 
-// The glyph of a code point; '?' for one the font lacks, or 0 when it lacks '?' too.
-int glyphindex(const Font &f, int cp)
-{
-    if (!f.glyphs || f.glyphCount <= 0) return 0;
-    int fallback = 0;
-    for (int i = 0; i < f.glyphCount; i++) {
-        if (f.glyphs[i].value == cp) return i;
-        if (f.glyphs[i].value == '?') fallback = i;
-    }
-    return fallback;
-}
+using vxb::glyphindex;
 
 float advanceof(const Font &font, int k, float scale, float spacing)
 {
@@ -1277,7 +1268,7 @@ extern "C" {
 //------------------------------------------------------------------------------------
 Font GetFontDefault(void)
 {
-    if (vxb::recording()) vxb::record("GetFontDefault", {});
+    if (vxb::queryrecording()) vxb::record("GetFontDefault", {});
     return deffont;
 }
 
@@ -1364,7 +1355,7 @@ bool ExportFontAsCode(Font font, const char *fileName)
 
 bool IsFontValid(Font font)
 {
-    if (vxb::recording()) vxb::record("IsFontValid", {font.texture.id});
+    if (vxb::queryrecording()) vxb::record("IsFontValid", {font.texture.id});
     return font.baseSize > 0 && font.glyphCount > 0 && font.recs && font.glyphs;
 }
 
@@ -1450,7 +1441,7 @@ void SetTextLineSpacing(int spacing)
 
 int MeasureText(const char *text, int fontSize)
 {
-    if (vxb::recording()) vxb::record("MeasureText", {text, fontSize});
+    if (vxb::queryrecording()) vxb::record("MeasureText", {text, fontSize});
     if (!deffont.texture.id) return 0;
     if (fontSize < 10) fontSize = 10;
     return saturate(measure(deffont, text, float(fontSize), float(fontSize / 10)).x);
@@ -1458,26 +1449,26 @@ int MeasureText(const char *text, int fontSize)
 
 Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing)
 {
-    if (vxb::recording()) vxb::record("MeasureTextEx", {font.texture.id, text, fontSize, spacing});
+    if (vxb::queryrecording()) vxb::record("MeasureTextEx", {font.texture.id, text, fontSize, spacing});
     return measure(font, text, fontSize, spacing);
 }
 
 int GetGlyphIndex(Font font, int codepoint)
 {
-    if (vxb::recording()) vxb::record("GetGlyphIndex", {font.texture.id, codepoint});
+    if (vxb::queryrecording()) vxb::record("GetGlyphIndex", {font.texture.id, codepoint});
     return glyphindex(font, codepoint);
 }
 
 GlyphInfo GetGlyphInfo(Font font, int codepoint)
 {
-    if (vxb::recording()) vxb::record("GetGlyphInfo", {font.texture.id, codepoint});
+    if (vxb::queryrecording()) vxb::record("GetGlyphInfo", {font.texture.id, codepoint});
     if (!font.glyphs || font.glyphCount <= 0) return GlyphInfo{};
     return font.glyphs[glyphindex(font, codepoint)];
 }
 
 Rectangle GetGlyphAtlasRec(Font font, int codepoint)
 {
-    if (vxb::recording()) vxb::record("GetGlyphAtlasRec", {font.texture.id, codepoint});
+    if (vxb::queryrecording()) vxb::record("GetGlyphAtlasRec", {font.texture.id, codepoint});
     if (!font.recs || !font.glyphs || font.glyphCount <= 0) return Rectangle{};
     return font.recs[glyphindex(font, codepoint)];
 }

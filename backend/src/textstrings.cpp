@@ -57,13 +57,13 @@ extern "C" {
 //------------------------------------------------------------------------------------
 unsigned int TextLength(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextLength", {text});
+    if (vxb::queryrecording()) vxb::record("TextLength", {text});
     return text ? unsigned(std::strlen(text)) : 0u;
 }
 
 const char *TextFormat(const char *text, ...)
 {
-    if (vxb::recording()) vxb::record("TextFormat", {text});
+    if (vxb::queryrecording()) vxb::record("TextFormat", {text});
     static char buffers[FORMATBUFFERS][BUFFERLENGTH];
     static int next = 0;
     char *buffer = cleared(buffers[next]);
@@ -80,7 +80,7 @@ const char *TextFormat(const char *text, ...)
 
 int TextToInteger(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToInteger", {text});
+    if (vxb::queryrecording()) vxb::record("TextToInteger", {text});
     if (!text) return 0;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
@@ -92,7 +92,7 @@ int TextToInteger(const char *text)
 
 float TextToFloat(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToFloat", {text});
+    if (vxb::queryrecording()) vxb::record("TextToFloat", {text});
     if (!text) return 0.0f;
     float sign = 1.0f, value = 0.0f;
     if (*text == '+' || *text == '-') sign = *text++ == '-' ? -1.0f : 1.0f;
@@ -110,7 +110,7 @@ float TextToFloat(const char *text)
 
 int TextCopy(char *dst, const char *src)
 {
-    if (vxb::recording()) vxb::record("TextCopy", {src});
+    if (vxb::queryrecording()) vxb::record("TextCopy", {src});
     if (!dst || !src) return 0;
     int n = int(std::strlen(src));
     std::memcpy(dst, src, size_t(n) + 1);
@@ -119,13 +119,13 @@ int TextCopy(char *dst, const char *src)
 
 bool TextIsEqual(const char *text1, const char *text2)
 {
-    if (vxb::recording()) vxb::record("TextIsEqual", {text1, text2});
+    if (vxb::queryrecording()) vxb::record("TextIsEqual", {text1, text2});
     return text1 && text2 && std::strcmp(text1, text2) == 0;
 }
 
 const char *TextSubtext(const char *text, int position, int length)
 {
-    if (vxb::recording()) vxb::record("TextSubtext", {text, position, length});
+    if (vxb::queryrecording()) vxb::record("TextSubtext", {text, position, length});
     static char storage[BUFFERLENGTH];
     char *buffer = cleared(storage);
     const int total = text ? int(std::strlen(text)) : 0;
@@ -139,7 +139,7 @@ const char *TextSubtext(const char *text, int position, int length)
 
 char *TextReplace(const char *text, const char *replace, const char *by)
 {
-    if (vxb::recording()) vxb::record("TextReplace", {text, replace, by});
+    if (vxb::queryrecording()) vxb::record("TextReplace", {text, replace, by});
     if (!text || !replace || !by) return nullptr;
     const size_t rlen = std::strlen(replace), blen = std::strlen(by);
     if (rlen == 0) return nullptr;   // an empty pattern would match everywhere
@@ -162,7 +162,7 @@ char *TextReplace(const char *text, const char *replace, const char *by)
 
 char *TextInsert(const char *text, const char *insert, int position)
 {
-    if (vxb::recording()) vxb::record("TextInsert", {text, insert, position});
+    if (vxb::queryrecording()) vxb::record("TextInsert", {text, insert, position});
     const size_t tlen = text ? std::strlen(text) : 0, ilen = insert ? std::strlen(insert) : 0;
     // A position outside the text inserts at its nearer end.
     const size_t at = position < 0 ? 0 : size_t(position) > tlen ? tlen : size_t(position);
@@ -177,7 +177,7 @@ char *TextInsert(const char *text, const char *insert, int position)
 
 const char *TextJoin(const char **textList, int count, const char *delimiter)
 {
-    if (vxb::recording()) vxb::record("TextJoin", {count, delimiter});
+    if (vxb::queryrecording()) vxb::record("TextJoin", {count, delimiter});
     static char storage[BUFFERLENGTH];
     char *buffer = cleared(storage);
     if (!textList) return buffer;
@@ -200,7 +200,7 @@ const char *TextJoin(const char **textList, int count, const char *delimiter)
 
 const char **TextSplit(const char *text, char delimiter, int *count)
 {
-    if (vxb::recording()) vxb::record("TextSplit", {text, int(delimiter)});
+    if (vxb::queryrecording()) vxb::record("TextSplit", {text, int(delimiter)});
     static const char *pieces[SPLITCOUNT];
     static char storage[BUFFERLENGTH];
     char *buffer = cleared(storage);
@@ -222,7 +222,7 @@ const char **TextSplit(const char *text, char delimiter, int *count)
 
 void TextAppend(char *text, const char *append, int *position)
 {
-    if (vxb::recording()) vxb::record("TextAppend", {append});
+    if (vxb::queryrecording()) vxb::record("TextAppend", {append});
     if (!text || !append || !position) return;
     std::strcpy(text + *position, append);
     *position += int(std::strlen(append));
@@ -230,7 +230,7 @@ void TextAppend(char *text, const char *append, int *position)
 
 int TextFindIndex(const char *text, const char *find)
 {
-    if (vxb::recording()) vxb::record("TextFindIndex", {text, find});
+    if (vxb::queryrecording()) vxb::record("TextFindIndex", {text, find});
     if (!text || !find) return -1;
     const char *p = std::strstr(text, find);
     return p ? int(p - text) : -1;
@@ -238,7 +238,7 @@ int TextFindIndex(const char *text, const char *find)
 
 const char *TextToUpper(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToUpper", {text});
+    if (vxb::queryrecording()) vxb::record("TextToUpper", {text});
     static char storage[BUFFERLENGTH];
     char *buffer = cleared(storage);
     for (int i = 0; text && text[i] && i < BUFFERLENGTH - 1; i++)
@@ -248,7 +248,7 @@ const char *TextToUpper(const char *text)
 
 const char *TextToLower(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToLower", {text});
+    if (vxb::queryrecording()) vxb::record("TextToLower", {text});
     static char storage[BUFFERLENGTH];
     char *buffer = cleared(storage);
     for (int i = 0; text && text[i] && i < BUFFERLENGTH - 1; i++)
@@ -258,21 +258,21 @@ const char *TextToLower(const char *text)
 
 const char *TextToPascal(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToPascal", {text});
+    if (vxb::queryrecording()) vxb::record("TextToPascal", {text});
     static char storage[BUFFERLENGTH];
     return joinwords(cleared(storage), text, true);
 }
 
 const char *TextToCamel(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToCamel", {text});
+    if (vxb::queryrecording()) vxb::record("TextToCamel", {text});
     static char storage[BUFFERLENGTH];
     return joinwords(cleared(storage), text, false);
 }
 
 const char *TextToSnake(const char *text)
 {
-    if (vxb::recording()) vxb::record("TextToSnake", {text});
+    if (vxb::queryrecording()) vxb::record("TextToSnake", {text});
     static char storage[BUFFERLENGTH];
     char *buffer = cleared(storage);
     int out = 0;
@@ -297,7 +297,7 @@ const char *TextToSnake(const char *text)
 //------------------------------------------------------------------------------------
 int GetCodepointNext(const char *text, int *codepointSize)
 {
-    if (vxb::recording()) vxb::record("GetCodepointNext", {text});
+    if (vxb::queryrecording()) vxb::record("GetCodepointNext", {text});
     int size = 1;
     const int cp = text ? vxb::nextcodepoint(text, &size) : 0;
     if (codepointSize) *codepointSize = size;
@@ -306,7 +306,7 @@ int GetCodepointNext(const char *text, int *codepointSize)
 
 int GetCodepoint(const char *text, int *codepointSize)
 {
-    if (vxb::recording()) vxb::record("GetCodepoint", {text});
+    if (vxb::queryrecording()) vxb::record("GetCodepoint", {text});
     int size = 1;
     const int cp = text ? vxb::strictcodepoint(text, &size) : 0;
     if (codepointSize) *codepointSize = size;
@@ -315,7 +315,7 @@ int GetCodepoint(const char *text, int *codepointSize)
 
 int GetCodepointPrevious(const char *text, int *codepointSize)
 {
-    if (vxb::recording()) vxb::record("GetCodepointPrevious", {});
+    if (vxb::queryrecording()) vxb::record("GetCodepointPrevious", {});
     if (codepointSize) *codepointSize = 0;
     if (!text) return '?';
     // Back over continuation bytes to the byte that starts the code point; the caller
@@ -331,7 +331,7 @@ int GetCodepointPrevious(const char *text, int *codepointSize)
 
 int GetCodepointCount(const char *text)
 {
-    if (vxb::recording()) vxb::record("GetCodepointCount", {text});
+    if (vxb::queryrecording()) vxb::record("GetCodepointCount", {text});
     int n = 0;
     for (int size = 1; text && *text; text += size, n++) vxb::nextcodepoint(text, &size);
     return n;
@@ -339,7 +339,7 @@ int GetCodepointCount(const char *text)
 
 const char *CodepointToUTF8(int codepoint, int *utf8Size)
 {
-    if (vxb::recording()) vxb::record("CodepointToUTF8", {codepoint});
+    if (vxb::queryrecording()) vxb::record("CodepointToUTF8", {codepoint});
     static char utf8[6];
     std::memset(utf8, 0, sizeof utf8);
     const int n = vxb::encodeutf8(codepoint, utf8);
@@ -349,7 +349,7 @@ const char *CodepointToUTF8(int codepoint, int *utf8Size)
 
 int *LoadCodepoints(const char *text, int *count)
 {
-    if (vxb::recording()) vxb::record("LoadCodepoints", {text});
+    if (vxb::queryrecording()) vxb::record("LoadCodepoints", {text});
     const size_t length = text ? std::strlen(text) : 0;
     // One code point per byte at most; at least one slot, so that an empty text gets a real
     // allocation that UnloadCodepoints frees like any other.
@@ -369,13 +369,13 @@ int *LoadCodepoints(const char *text, int *count)
 
 void UnloadCodepoints(int *codepoints)
 {
-    if (vxb::recording()) vxb::record("UnloadCodepoints", {});
+    if (vxb::queryrecording()) vxb::record("UnloadCodepoints", {});
     std::free(codepoints);
 }
 
 char *LoadUTF8(const int *codepoints, int length)
 {
-    if (vxb::recording()) vxb::record("LoadUTF8", {length});
+    if (vxb::queryrecording()) vxb::record("LoadUTF8", {length});
     if (length < 0) length = 0;
     auto *text = static_cast<char *>(std::calloc(size_t(length) * 4 + 1, 1));
     if (!text) return nullptr;
@@ -387,7 +387,7 @@ char *LoadUTF8(const int *codepoints, int length)
 
 void UnloadUTF8(char *text)
 {
-    if (vxb::recording()) vxb::record("UnloadUTF8", {});
+    if (vxb::queryrecording()) vxb::record("UnloadUTF8", {});
     std::free(text);
 }
 

@@ -442,7 +442,7 @@ Texture2D LoadTexture(const char *fileName)
 
 bool IsTextureValid(Texture2D texture)
 {
-    if (vxb::recording()) vxb::record("IsTextureValid", {texture});
+    if (vxb::queryrecording()) vxb::record("IsTextureValid", {texture});
     return texture.id > 0 && texture.width > 0 && texture.height > 0 && texture.format > 0 && texture.mipmaps > 0;
 }
 

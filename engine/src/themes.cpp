@@ -1,24 +1,33 @@
 // The light and dark themes. Constant-initialised like the default theme; only the font is
 // filled in at run time, by light() and dark(), once a window exists.
+//
+// The colours meet WCAG 2.x contrast (tests/unit/theme.cpp computes it): 4.5:1 for every text
+// on what it is drawn on, the placeholder and text on the selection included; 3:1 for the
+// outline of a box against the box and the window, the focus ring against that outline, and the
+// selection against the box. The light theme is made for a window between (231, 231, 231) and
+// white, the dark one for a window between black and (48, 48, 48).
 #include <vellix/scenes/themes.hpp>
 
 #include <raylib.h>
 
 constinit vellix::theme LIGHTTHEMECODE = {
     // Toggle: off grey, on blue; idle, hover, pressed.
+    // White on blue reads at 4.5:1 only on a blue that dark: hover darkens rather than lightens.
     .booleanbutton = {{214, 214, 214, 255}, {196, 204, 214, 255}, {170, 182, 198, 255},
-                      {0, 112, 210, 255}, {24, 132, 230, 255}, {0, 86, 168, 255}},
+                      {0, 102, 204, 255}, {0, 90, 180, 255}, {0, 70, 140, 255}},
     .button = {{225, 225, 225, 255}, {205, 215, 230, 255}, {170, 190, 220, 255}},
     .booleantext = {{30, 30, 30, 255}, {30, 30, 30, 255}, {30, 30, 30, 255},
                     {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
     .buttontext = {{30, 30, 30, 255}, {20, 20, 20, 255}, {10, 10, 10, 255}},
     .text = {30, 30, 30, 255},
-    .buttonborder = {{160, 160, 160, 255}, {0, 112, 210, 255}, {0, 86, 168, 255}},
-    .booleanborder = {{160, 160, 160, 255}, {120, 140, 170, 255}, {90, 110, 140, 255},
-                      {0, 86, 168, 255}, {0, 86, 168, 255}, {0, 60, 120, 255}},
-    .border = {160, 160, 160, 255},
+    // [1] is the focus ring: dark, as the grey outline it replaces sits near the middle.
+    .buttonborder = {{128, 128, 128, 255}, {0, 45, 128, 255}, {0, 70, 140, 255}},
+    .booleanborder = {{128, 128, 128, 255}, {120, 140, 170, 255}, {90, 110, 140, 255},
+                      {0, 70, 140, 255}, {0, 70, 140, 255}, {0, 45, 128, 255}},
+    .border = {128, 128, 128, 255},
     .background = {255, 255, 255, 255},
-    .textfieldbg = {160, 200, 255, 255},
+    // The selection: dark enough to show on white, light enough for the text on it.
+    .textfieldbg = {96, 146, 226, 255},
     .font = {0, 0, 0, {0, 0, 0, 0, 0}, nullptr, nullptr},
     .slider = {nullptr, 0, 0, 0, 0},
     .handle = {nullptr, 0, 0, 0, 0},
@@ -28,19 +37,21 @@ constinit vellix::theme LIGHTTHEMECODE = {
 };
 
 constinit vellix::theme DARKTHEMECODE = {
-    .booleanbutton = {{62, 62, 66, 255}, {78, 78, 84, 255}, {96, 96, 104, 255},
-                      {38, 120, 200, 255}, {58, 140, 220, 255}, {28, 96, 170, 255}},
+    .booleanbutton = {{54, 54, 58, 255}, {78, 78, 84, 255}, {96, 96, 104, 255},
+                      {28, 106, 190, 255}, {40, 112, 196, 255}, {24, 84, 156, 255}},
     .button = {{58, 58, 62, 255}, {76, 76, 84, 255}, {100, 100, 112, 255}},
     .booleantext = {{225, 225, 225, 255}, {235, 235, 235, 255}, {245, 245, 245, 255},
                     {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
     .buttontext = {{225, 225, 225, 255}, {240, 240, 240, 255}, {255, 255, 255, 255}},
-    .text = {230, 230, 230, 255},
-    .buttonborder = {{96, 96, 104, 255}, {80, 160, 240, 255}, {58, 140, 220, 255}},
-    .booleanborder = {{96, 96, 104, 255}, {110, 110, 120, 255}, {130, 130, 140, 255},
-                      {58, 140, 220, 255}, {58, 140, 220, 255}, {80, 160, 240, 255}},
-    .border = {96, 96, 104, 255},
-    .background = {32, 32, 36, 255},
-    .textfieldbg = {40, 90, 150, 255},
+    .text = {245, 245, 245, 255},
+    // [1] is the focus ring: pale, as the grey outline it replaces sits near the middle.
+    .buttonborder = {{122, 122, 128, 255}, {190, 224, 255, 255}, {58, 140, 220, 255}},
+    .booleanborder = {{122, 122, 128, 255}, {110, 110, 120, 255}, {130, 130, 140, 255},
+                      {58, 140, 220, 255}, {58, 140, 220, 255}, {190, 224, 255, 255}},
+    .border = {122, 122, 128, 255},
+    .background = {24, 24, 27, 255},
+    // Between what shows on the box (3:1) and what the text on it still reads on (4.5:1).
+    .textfieldbg = {45, 105, 190, 255},
     .font = {0, 0, 0, {0, 0, 0, 0, 0}, nullptr, nullptr},
     .slider = {nullptr, 0, 0, 0, 0},
     .handle = {nullptr, 0, 0, 0, 0},

@@ -172,6 +172,7 @@ TEST(pixels, datasizeofeverykindoflayout)
 TEST(colours, eachcallisrecorded)
 {
     harness::reset();
+    harness::setrecordqueries(true);   // they are queries
     harness::clearrecord();
     Fade(A, 0.5f);
     ColorLerp(A, B, 0.25f);
@@ -183,5 +184,5 @@ TEST(colours, eachcallisrecorded)
     EXPECT_EQ(calls[1].args, "ColorLerp({200, 100, 50, 128}, {10, 220, 130, 255}, 0.25)");
     EXPECT_EQ(calls[2].args, "ColorFromNormalized(0.5, 1, 0, 1)");
     EXPECT_EQ(calls[3].args, "GetPixelDataSize(3, 5, 4)");
-    harness::clearrecord();
+    harness::reset();
 }

@@ -262,7 +262,10 @@ TEST_F(headless, therecordholdsthecallsofthelastframe)
     DrawRectangle(10, -3, 500, 7, Color{1, 2, 3, 4});
     DrawRectangleRec(Rectangle{0.1f, 1, 2.25f, -3}, WHITE);
     IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    CheckCollisionPointRec(Vector2{1.5f, 2}, Rectangle{0, 0, 10, 10});   // a query: left out
+    harness::setrecordqueries(true);
     CheckCollisionPointRec(Vector2{1.5f, 2}, Rectangle{0, 0, 10, 10});
+    harness::setrecordqueries(false);
     const std::string shot = tmppath("say \"hi\"\tnow.png");
     TakeScreenshot(shot.c_str());
     ASSERT_EQ(harness::pending().size(), 7u);
@@ -328,6 +331,45 @@ TEST_F(headless, therecordholdsthecallsofthelastframe)
     EXPECT_EQ(harness::lastframe().size(), 2u);
     harness::clearrecord();
     EXPECT_TRUE(harness::lastframe().empty());
+}
+
+// A frame that looks up every glyph of a long text, as an editing box does, records what it
+// draws and reads of the input, not its lookups: the record stays that small and never fills.
+// The lookups are there on request, until reset().
+TEST_F(headless, queriesarerecordedonlyonrequest)
+{
+    const Font def = GetFontDefault();
+    const std::string line(200000, 'x');
+    auto lookups = [&] {
+        BeginDrawing();
+        IsKeyPressed(KEY_A);
+        float x = 0;
+        for (char ch : line) x += float(def.glyphs[GetGlyphIndex(def, ch)].advanceX);
+        MeasureTextEx(def, line.c_str(), 10, 1);
+        DrawTextEx(def, line.c_str(), Vector2{0, 0}, 10, 1, WHITE);
+        EndDrawing();
+        return x;
+    };
+    capturestdout out;
+    lookups();
+    const std::string log = out.take();
+    std::string names;
+    for (const harness::call &c : harness::lastframe()) names += c.name + " ";
+    EXPECT_EQ(names, "BeginDrawing IsKeyPressed DrawTextEx EndDrawing ");
+    EXPECT_EQ(log.find("Call record full"), std::string::npos) << log;
+
+    harness::setrecordqueries(true);
+    capturestdout full;
+    lookups();
+    const std::string fulllog = full.take();
+    EXPECT_EQ(harness::named(harness::lastframe(), "GetGlyphIndex").size(), 131072u - 2);   // up to the cap
+    EXPECT_EQ(harness::named(harness::lastframe(), "GetGlyphIndex")[0].args,
+              "GetGlyphIndex(" + std::to_string(def.texture.id) + ", 120)");
+    EXPECT_NE(fulllog.find("Call record full"), std::string::npos);
+
+    harness::reset();
+    lookups();
+    EXPECT_TRUE(harness::named(harness::lastframe(), "GetGlyphIndex").empty()) << "reset leaves queries out again";
 }
 
 // A render size apart from the screen size, as on a high-DPI display: drawing is in render

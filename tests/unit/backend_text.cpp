@@ -4,6 +4,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -401,6 +402,70 @@ TEST_F(headless, chosencodepointsandtheglyphindexfallback)
     EXPECT_EQ(GetGlyphIndex(Font{}, 'a'), 0);
 }
 
+namespace {
+// raylib's search, written out: the first glyph of the code point, else its last '?', else 0.
+int searched(const Font &f, int cp)
+{
+    int fallback = 0;
+    for (int i = 0; i < f.glyphCount; i++) {
+        if (f.glyphs[i].value == cp) return i;
+        if (f.glyphs[i].value == '?') fallback = i;
+    }
+    return fallback;
+}
+} // namespace
+
+// The lookup answers as raylib's search for every code point that can be asked, in fonts with
+// duplicates, several '?' or none, far code points and negative ones; and it follows the glyph
+// array when a program rewrites it, frees it or puts another one at the same address.
+TEST_F(headless, glyphlookupanswersasraylibssearch)
+{
+    const int probes[] = {0, 1, 31, 32, '?', 'a', 0x7f, 0xff, 0x100, 0x4e00, 0x1f600, 0x10ffff, 0x110000, -1, -63,
+                          INT_MIN, INT_MAX};
+    auto agrees = [&](const Font &f, const char *what) {
+        for (int cp = -300; cp < 0x3000; cp++) ASSERT_EQ(GetGlyphIndex(f, cp), searched(f, cp)) << what << " " << cp;
+        for (int i = 0; i < f.glyphCount; i++)
+            ASSERT_EQ(GetGlyphIndex(f, f.glyphs[i].value), searched(f, f.glyphs[i].value)) << what << " glyph " << i;
+        for (int cp : probes) ASSERT_EQ(GetGlyphIndex(f, cp), searched(f, cp)) << what << " " << cp;
+    };
+    agrees(GetFontDefault(), "default font");
+
+    std::vector<GlyphInfo> g(40);
+    for (int i = 0; i < 40; i++) g[size_t(i)].value = 0x4e00 + 37 * i;   // no '?' at all: glyph 0
+    Font f{};
+    f.glyphs = g.data();
+    f.glyphCount = 40;
+    agrees(f, "far code points");
+    g[3].value = g[9].value = g[30].value = '?';                         // several: the last one
+    g[5].value = g[20].value = 'x';                                      // twice: the first one
+    g[6].value = g[21].value = 0x4e00;
+    g[7].value = -63;
+    g[8].value = INT_MIN;
+    agrees(f, "rewritten in place");
+    g[5].value = 'z';               // the first 'x' goes, and first, middle and last stay: the hit is checked
+    agrees(f, "rewritten again");
+
+    // Another array at the same address and of the same size, as a stack frame gives one.
+    std::vector<GlyphInfo> other(40);
+    for (int i = 0; i < 40; i++) other[size_t(i)].value = 'A' + i;
+    std::copy(other.begin(), other.end(), g.begin());
+    agrees(f, "another array at the address");
+    Font half = f;
+    half.glyphCount = 20;                                                // a copy that counts fewer
+    agrees(half, "fewer glyphs");
+    agrees(f, "all again");
+
+    // A loaded font freed, and the next one loaded wherever malloc puts it.
+    for (int round = 0; round < 3; round++) {
+        int cps[] = {'?', 'b', 'a', 0x20ac, 'b', '?', 0x4e01, 'c', 'd', 'e'};
+        cps[0] = round ? 'q' : '?';
+        Font l = LoadFontEx(DEJAVU, 10, cps, 10);
+        ASSERT_EQ(l.glyphCount, 10);
+        agrees(l, "loaded");
+        UnloadFont(l);
+    }
+}
+
 TEST_F(headless, measuretextexisthewidestlineplusspacingandlinesbyfontsize)
 {
     loaded dv(DEJAVU, 24);
@@ -551,19 +616,34 @@ TEST_F(headless, glyphslandintheirboxesandnowhereelse)
 
 TEST_F(headless, callsarerecordedwiththeirargumentsanddrawtextonlyasitself)
 {
-    Font def = GetFontDefault();
-    frame fr([&] {
+    Font def{};
+    auto drawing = [&] {
+        def = GetFontDefault();
         DrawText("Hi", 3, 4, 5, RED);
         DrawTextEx(def, "a\nb", Vector2{1.5f, 2}, 20, 1, BLUE);
         MeasureTextEx(Font{}, "xy", 12, 0.5f);
+        GetGlyphIndex(def, 'x');
         SetTextLineSpacing(2);
-    });
+    };
+    auto namesof = [] {
+        std::string names;
+        for (const hx::call &c : hx::lastframe())
+            if (c.name != "BeginDrawing" && c.name != "ClearBackground" && c.name != "EndDrawing" &&
+                c.name != "UnloadImage")   // the last frame's copy
+                names += c.name + " ";
+        return names;
+    };
+    frame plain(drawing);
+    EXPECT_EQ(namesof(), "DrawText DrawTextEx SetTextLineSpacing ") << "queries are left out by default";
+    hx::setrecordqueries(true);
+    frame fr(drawing);
+    hx::setrecordqueries(false);
+    EXPECT_TRUE(plain.px == fr.px);
     std::vector<hx::call> calls;
     for (const hx::call &c : hx::lastframe())
-        if (c.name != "BeginDrawing" && c.name != "ClearBackground" && c.name != "EndDrawing") calls.push_back(c);
-    std::string names;
-    for (const hx::call &c : calls) names += c.name + " ";
-    ASSERT_EQ(names, "GetFontDefault DrawText DrawTextEx MeasureTextEx SetTextLineSpacing ");
+        if (c.name != "BeginDrawing" && c.name != "ClearBackground" && c.name != "EndDrawing" && c.name != "UnloadImage")
+            calls.push_back(c);
+    ASSERT_EQ(namesof(), "GetFontDefault DrawText DrawTextEx MeasureTextEx GetGlyphIndex SetTextLineSpacing ");
     calls.erase(calls.begin());
     EXPECT_EQ(calls[0].name, "DrawText");
     EXPECT_EQ(calls[0].text, "Hi");
@@ -573,7 +653,8 @@ TEST_F(headless, callsarerecordedwiththeirargumentsanddrawtextonlyasitself)
     EXPECT_EQ(calls[1].nums, (std::vector<double>{double(def.texture.id), 1.5, 2, 20, 1, 0, 121, 241, 255}));
     EXPECT_EQ(calls[2].name, "MeasureTextEx");
     EXPECT_EQ(calls[2].nums, (std::vector<double>{0, 12, 0.5}));
-    EXPECT_EQ(calls[3].name, "SetTextLineSpacing");
+    EXPECT_EQ(calls[3].args, "GetGlyphIndex(" + std::to_string(def.texture.id) + ", 120)");
+    EXPECT_EQ(calls[4].name, "SetTextLineSpacing");
 
     // Without rasterising, the calls are kept and the frame stays as it was.
     hx::setrasterise(false);

@@ -320,8 +320,19 @@ TEST_F(values, longandmalformedstrings)
         EXPECT_EQ(i.content, str);
         EXPECT_EQ(m.content, str.substr(0, str.size() - 1));
         const auto texts = hx::named(hx::lastframe(), "DrawTextEx");
-        ASSERT_EQ(texts.size(), 5u);
-        EXPECT_EQ(texts[0].text, str.c_str());   // the letters up to a NUL, like any C string
+        if (str.size() <= text::LARGE) {
+            ASSERT_EQ(texts.size(), 5u);
+            EXPECT_EQ(texts[0].text, str.c_str());   // the letters up to a NUL, like any C string
+        } else {
+            // The text nodes draw the lines that reach the screen, the label all of it.
+            ASSERT_FALSE(texts.empty());
+            for (const auto &c : texts) EXPECT_NE((str + "x").find(c.text), std::string::npos) << c.text.substr(0, 20);
+            if (str == longest) {   // one line, cut where it leaves the screen
+                EXPECT_GT(texts[0].text.size(), 0u);
+                EXPECT_LT(texts[0].text.size(), 1000u);
+                EXPECT_EQ(str.compare(0, texts[0].text.size(), texts[0].text), 0);
+            }
+        }
         s.exit();
     }
 }

@@ -64,6 +64,7 @@ TEST_F(review, alabelisdrawninthethemesownfont)
     twod::labeledbutton b("label", nullptr, &look, 10, 10, 200, 40, {}, 20);
     vellix::scene s;
     s.nodes = {&b};
+    vh::setrecordqueries(true);   // for MeasureTextEx
     s.draw();
     const auto measured = vh::named(vh::lastframe(), "MeasureTextEx");
     const auto text = drawn("DrawTextEx");

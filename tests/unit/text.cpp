@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -31,8 +33,10 @@ std::vector<hx::call> frameof(std::vector<vellix::nodes::node *> nodes)
     vellix::scene s;
     s.nodes = std::move(nodes);
     s.boot();
+    hx::setrecordqueries(true);   // MeasureTextEx is a query
     hx::clearrecord();
     hx::runframes(s, 1);
+    hx::setrecordqueries(false);
     s.exit();
     std::vector<hx::call> out;
     for (const auto &c : hx::lastframe())
@@ -147,14 +151,33 @@ TEST_F(nodetext, resultfollowseverychangeofcontent)
     }
 }
 
+// A long content changed and drawn before the next tick: the draw sees the change at once,
+// result still follows it by the next tick.
+TEST_F(nodetext, resultfollowsachangethatadrawsawfirst)
+{
+    std::string lines;
+    for (int i = 0; i < 1000; i++) lines += "line\n";
+    probe<text> t(nullptr, vellix::DEFAULT, 10, 10, 0, 0, 20, lines);
+    t.content[0] = '\n';
+    BeginDrawing();
+    t.draw();
+    EndDrawing();
+    EXPECT_EQ(t.res().substr(0, 6), "line\\n") << "drawing leaves result to tick";
+    t.tick();
+    EXPECT_EQ(t.res().substr(0, 7), "\\nine\\n");
+}
+
 // The scene's tick and draw allocate nothing: not while content holds no line feed (result
 // equals content), and not while a line feed makes tick rebuild result every time.
 TEST_F(nodetext, framesallocatenothing)
 {
     text a(nullptr, vellix::DEFAULT, 10, 10, 50, 20, 20, "a box of text that is well past the small-string size");
     textfield b(nullptr, vellix::DEFAULT, 10, 100, 50, 20, 20, "a field whose content\nholds a line feed, and is long");
+    std::string lines;
+    for (int i = 0; i < 2000; i++) lines += "a line of a long text, drawn where it shows\n";
+    text c(nullptr, vellix::DEFAULT, 10, 200, 50, 20, 20, lines);   // drawn line by line
     vellix::scene s;
-    s.nodes = {&a, &b};
+    s.nodes = {&a, &b, &c};
     hx::setrecording(false);
     hx::runframes(s, 2);
     allocs::made = 0;
@@ -329,4 +352,117 @@ TEST_F(nodetext, defaultfieldislegibleonwhite)
     EXPECT_GT(first.right - first.left, 150) << "the long first line";
     EXPECT_GE(second.right, second.left) << "the second line";
     EXPECT_LT(second.right - second.left, first.right - first.left);
+}
+
+namespace {
+
+// Lines of every length from empty to past the screen, with tabs, two- and three-byte letters
+// and a malformed byte: well past text::LARGE.
+std::string manylines(int n)
+{
+    const char *const words[] = {"lorem", "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac" "42", "tab\there", "\xff", "W"};
+    std::string s;
+    for (int i = 0; i < n; i++) {
+        const int len = (i * 37) % 160;
+        for (int k = 0; static_cast<int>(s.size()) % 4096 != 4095 && k < len; k++) s += words[(i + k) % 6], s += ' ';
+        s += '\n';
+    }
+    return s;
+}
+
+struct drawnlong {
+    std::vector<Color> px;
+    std::vector<hx::call> texts;
+    std::vector<double> box;
+};
+
+// One frame of draw() on white, under a camera that zooms by zoom.
+drawnlong longframe(const std::function<void()> &draw, float zoom)
+{
+    BeginDrawing();
+    ClearBackground(WHITE);
+    if (zoom != 1) BeginMode2D(Camera2D{{0, 0}, {0, 0}, 0, zoom});
+    draw();
+    if (zoom != 1) EndMode2D();
+    EndDrawing();
+    drawnlong d;
+    Image img = hx::framecopy();
+    const Color *p = static_cast<const Color *>(img.data);
+    d.px.assign(p, p + img.width * img.height);
+    UnloadImage(img);
+    d.texts = hx::named(hx::lastframe(), "DrawTextEx");
+    const auto boxes = hx::named(hx::lastframe(), "DrawRectangle");
+    if (!boxes.empty()) d.box = boxes[0].nums;
+    return d;
+}
+
+long differing(const drawnlong &a, const drawnlong &b)
+{
+    long n = 0;
+    for (size_t i = 0; i < a.px.size() && i < b.px.size(); i++) n += !(a.px[i] == b.px[i]);
+    return n;
+}
+
+} // namespace
+
+// A long content draws only its lines that reach the view, each only as far as it shows, and
+// the frame is the very frame that drawing all of it gives: in the default and a loaded font, at
+// a fractional size, scrolled up and left, under a zooming camera with view set, after the line
+// spacing changed under a kept measurement, and after a byte of the content changed in place
+// with no tick between.
+TEST_F(loaded, alongcontentdrawsonlywhatshowsandthesamepixels)
+{
+    const std::string content = manylines(900);
+    ASSERT_GT(content.size(), text::LARGE);
+    struct row {
+        const char *what;
+        bool field, ownfont;
+        float fs;
+        Vector2 at;
+        int spacing;   // SetTextLineSpacing after the first frame
+        float zoom;
+    } rows[] = {
+        {"text, default font", false, false, 20, {10, 10}, 2, 1},
+        {"field, default font, scrolled", true, false, 20, {-37.25f, -2000.5f}, 2, 1},
+        {"text, DejaVu at 13.7, spacing 7", false, true, 13.7f, {3.5f, -731.3f}, 7, 1},
+        {"field, DejaVu at 31, spacing -3", true, true, 31, {0, -5000}, -3, 1},
+        {"text under a camera zoomed out", false, false, 10, {0, -3000}, 2, 0.5f},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        vellix::theme *th2 = r.ownfont ? &th : vellix::DEFAULT;
+        std::unique_ptr<text> node = r.field ? std::make_unique<textfield>(nullptr, th2, r.at.x, r.at.y, 0, 0, r.fs, content)
+                                             : std::make_unique<text>(nullptr, th2, r.at.x, r.at.y, 0, 0, r.fs, content);
+        node->txc = BLACK;
+        node->c = Color{255, 255, 0, 255};
+        if (r.zoom != 1) node->view = Rectangle{0, 0, 500 / r.zoom, 500 / r.zoom};
+        auto whole = [&](const drawnlong &sliced) {
+            return longframe([&] {
+                const auto &b = sliced.box;
+                DrawRectangle(int(b[0]), int(b[1]), int(b[2]), int(b[3]),
+                              Color{(unsigned char)b[4], (unsigned char)b[5], (unsigned char)b[6], (unsigned char)b[7]});
+                const auto &t = sliced.texts.at(0).nums;
+                DrawTextEx(th2->font, node->content.c_str(), node->pos, node->fs, float(t[4]),
+                           Color{(unsigned char)t[5], (unsigned char)t[6], (unsigned char)t[7], (unsigned char)t[8]});
+            }, r.zoom);
+        };
+        const drawnlong first = longframe([&] { node->draw(); }, r.zoom);
+        ASSERT_FALSE(first.box.empty());
+        EXPECT_GT(first.texts.size(), 5u);
+        EXPECT_LT(first.texts.size(), 100u) << "of 900 lines";
+        for (const auto &c : first.texts) EXPECT_LT(c.text.size(), 400u) << "a line cut where it leaves the view";
+        EXPECT_EQ(differing(first, whole(first)), 0);
+
+        SetTextLineSpacing(r.spacing);
+        const drawnlong kept = longframe([&] { node->draw(); }, r.zoom);
+        EXPECT_EQ(differing(kept, whole(kept)), 0) << "line spacing " << r.spacing;
+        if (r.spacing != 2) {
+            EXPECT_NE(kept.box[3], first.box[3]) << "the box follows the line spacing";
+        }
+
+        node->content[content.find('\n', 100)] = 'X';   // two lines become one: every later line moves
+        const drawnlong changed = longframe([&] { node->draw(); }, r.zoom);
+        EXPECT_EQ(differing(changed, whole(changed)), 0) << "content changed in place";
+        SetTextLineSpacing(2);
+    }
 }

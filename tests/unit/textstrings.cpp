@@ -289,6 +289,7 @@ TEST(codepoints, encodecountandroundtrip)
 TEST(textstrings, callsarerecordedwiththeirstrings)
 {
     hx::setrecording(true);
+    hx::setrecordqueries(true);   // string functions are queries
     hx::clearrecord();
     TextFormat("%d apples", 3);
     TextIsEqual("a", "b");
@@ -299,5 +300,6 @@ TEST(textstrings, callsarerecordedwiththeirstrings)
     EXPECT_EQ(calls[0].text, "%d apples");
     EXPECT_EQ(calls[1].args, "TextIsEqual(\"a\", \"b\")");
     EXPECT_EQ(calls[2].args, "TextSubtext(\"hello\", 1, 2)");
+    hx::setrecordqueries(false);
     hx::clearrecord();
 }

@@ -3,6 +3,12 @@
 
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/themes.hpp>
+#include <vellix/scenes/twod/edit.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <vector>
 
@@ -44,7 +50,101 @@ bool same(const Color *a, std::vector<Color> b)
     return true;
 }
 
+// WCAG 2.x: relative luminance of an sRGB colour, and the contrast ratio of two, 1 to 21.
+double luminance(Color c)
+{
+    auto lin = [](unsigned char v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Color a, Color b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// fg blended by its alpha over an opaque bg, as a translucent draw lands on it.
+Color over(Color fg, Color bg)
+{
+    auto mix = [&](unsigned char f, unsigned char b) {
+        return static_cast<unsigned char>((f * fg.a + b * (255 - fg.a) + 127) / 255);
+    };
+    return Color{mix(fg.r, bg.r), mix(fg.g, bg.g), mix(fg.b, bg.b), 255};
+}
+
 } // namespace
+
+// Every text of the ready-made themes reads at 4.5:1 on what it is drawn on, and every boundary
+// a person must see shows at 3:1, for any window colour in the range each theme is made for.
+TEST_F(themes, readymadethemesmeetwcagcontrast)
+{
+    ASSERT_NEAR(contrast(BLACK, WHITE), 21.0, 1e-9);
+    ASSERT_NEAR(contrast(Color{118, 118, 118, 255}, WHITE), 4.54, 0.01);   // the usual threshold grey
+    struct pair {
+        std::string what;
+        Color a, b;
+        double least;
+    };
+    const struct {
+        const char *name;
+        vellix::theme *t;
+        Color windows[2];   // the lightest and the darkest window the theme is made for
+    } cases[] = {
+        {"light", vellix::light(), {{231, 231, 231, 255}, {255, 255, 255, 255}}},
+        {"dark", vellix::dark(), {{0, 0, 0, 255}, {48, 48, 48, 255}}},
+    };
+    for (const auto &c : cases) {
+        const vellix::theme &t = *c.t;
+        std::vector<pair> pairs = {
+            {"text on the box", t.text, t.background, 4.5},
+            {"placeholder on the box", over(vellix::placeholdercolor(t), t.background), t.background, 4.5},
+            {"text on the selection", t.text, t.textfieldbg, 4.5},
+            {"outline against the box", t.border, t.background, 3},
+            {"focus ring against the outline", t.buttonborder[1], t.border, 3},
+            {"selection against the box", t.textfieldbg, t.background, 3},
+        };
+        for (const Color &w : c.windows) {
+            pairs.push_back({"outline against the window", t.border, w, 3});
+            pairs.push_back({"focus ring against the window", t.buttonborder[1], w, 3});
+        }
+        for (int i = 0; i < 3; i++) pairs.push_back({"button label " + std::to_string(i), t.buttontext[i], t.button[i], 4.5});
+        for (int i = 0; i < 6; i++)
+            pairs.push_back({"toggle label " + std::to_string(i), t.booleantext[i], t.booleanbutton[i], 4.5});
+        for (const pair &p : pairs) {
+            EXPECT_EQ(p.a.a, 255) << c.name << ", " << p.what << ": an opaque colour";
+            EXPECT_GE(contrast(p.a, p.b), p.least) << c.name << ", " << p.what << ": " << p.a << " on " << p.b;
+        }
+    }
+}
+
+// The editing box draws its placeholder in placeholdercolor: its letters, as they land on the
+// box, are the colour the contrast above is computed for.
+TEST_F(themes, placeholderisdrawnatthecontrastcomputed)
+{
+    for (vellix::theme *t : {vellix::light(), vellix::dark()}) {
+        lineedit e(nullptr, t, 10, 10, 200, 30, 20);
+        e.placeholder = "Name";
+        vellix::scene s;
+        s.nodes = {&e};
+        hx::runframes(s, 2);
+        const Color want = over(vellix::placeholdercolor(*t), t->background);
+        Color farthest = t->background;
+        int most = 0;
+        for (int y = 12; y < 38; y++)
+            for (int x = 12; x < 208; x++) {
+                const Color p = hx::pixel(x, y);
+                const int d = std::abs(p.r - t->background.r) + std::abs(p.g - t->background.g) + std::abs(p.b - t->background.b);
+                if (d > most) most = d, farthest = p;
+            }
+        EXPECT_NEAR(farthest.r, want.r, 2);
+        EXPECT_NEAR(farthest.g, want.g, 2);
+        EXPECT_NEAR(farthest.b, want.b, 2);
+        EXPECT_GE(contrast(farthest, t->background), 4.5);
+    }
+}
 
 TEST_F(themes, defaultvalues)
 {

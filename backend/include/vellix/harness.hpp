@@ -49,6 +49,7 @@ void setrefreshrate(int hz);                // headless only: what GetMonitorRef
 void setrendersize(int width, int height);  // headless only: render size apart from the screen size, as on a high-DPI display; 0, 0 follows the screen size
 void setrasterise(bool on);                 // off: draw calls are recorded but not rasterised (for benchmarks); on by default
 void setrecording(bool on);                 // on: a call record is kept, also in a real window; off: none (nothing is allocated for it); by default, on unless a real window is open
+void setrecordqueries(bool on);            // on: the record keeps queries too (see "The record" below); off by default
 void reset();                               // every setting above back to its default, no target frame rate, no config flags, both records emptied
 
 //------------------------------------------------------------------------------------
@@ -107,24 +108,31 @@ Image framecopy();                          // copy of the last presented frame 
 bool savepng(const char *fileName);         // write the last presented frame as PNG, opaque as a screenshot is
 long framecount();                          // EndDrawing calls since InitWindow
 
-// One recorded raylib call. Arguments are flattened in call order: every number into nums
-// (a Color as its four channels, a Vector2 as x and y, a Rectangle as x, y, width, height,
-// a Texture2D or Font as its texture id, an Image as width, height, mipmaps, format), every
-// string into text. args is the readable form of the whole call,
-// as in "DrawRectangle(10, 0, 500, 500, {255, 255, 255, 255})": whole numbers without a
+// The record. One recorded raylib call. Arguments are flattened in call order: every number
+// into nums (a Color as its four channels, a Vector2 as x and y, a Rectangle as x, y, width,
+// height, a Texture2D or Font as its texture id, an Image as width, height, mipmaps, format),
+// every string into text. args is the whole call in readable form, its name and its argument
+// list, as in "DrawRectangle(10, 0, 500, 500, {255, 255, 255, 255})": whole numbers without a
 // fraction, other floats in their shortest form, strings quoted with \n escaped, a texture as
-// "texture <id>". Functions recorded: drawing (ClearBackground, BeginDrawing, EndDrawing, shapes,
-// textures, text), input (keyboard, mouse, touch, gamepad, cursor and gesture functions, and
-// the automation event functions), OpenURL, image loading and generation, texture loading, and
-// the colour and pixel helpers; window, timing, monitor, file and random functions and the image
-// manipulation and image drawing functions are not recorded.
-// A frame's record holds at most 131072 calls (one warning line when more are made before the
-// next EndDrawing).
+// "texture <id>".
+// Recorded: drawing (ClearBackground, BeginDrawing, EndDrawing, shapes, textures, text, the
+// modes), input (keyboard, mouse, touch, gamepad, cursor and gesture functions, and the
+// automation event functions), OpenURL, and the loading, generation and unloading of fonts,
+// images and textures. Queries, the functions that only compute or look up a value, are
+// recorded only after setrecordqueries(true): text measuring and glyph lookup (MeasureText,
+// MeasureTextEx, GetGlyphIndex, GetGlyphInfo, GetGlyphAtlasRec), GetFontDefault, the Is...Valid
+// tests, the colour and pixel helpers, the collision tests, the string and code point
+// functions, spline points, the camera's transforms and the shapes texture. A program that
+// measures every character it draws would otherwise fill the record with lookups. Window,
+// timing, monitor, file and random functions and the image manipulation and image drawing
+// functions are never recorded. So the record of a frame grows with what the frame draws and
+// reads of the input. It holds at most 131072 calls (one warning line when more are made before
+// the next EndDrawing).
 struct call {
     std::string name;                       // raylib function name, e.g. "DrawRectangle"
     std::vector<double> nums;               // numeric arguments, flattened
     std::string text;                       // the string argument, if the function takes one
-    std::string args;                       // readable argument list
+    std::string args;                       // the whole call, readable: name(arguments)
 };
 
 const std::vector<call> &lastframe();       // the calls of the last completed frame, EndDrawing last

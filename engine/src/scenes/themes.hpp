@@ -15,9 +15,18 @@
 #ifndef VELLIX_SCENES_THEMES_HPP
 #define VELLIX_SCENES_THEMES_HPP
 
+#include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
 
 namespace vellix {
+
+// The colour in which the editing boxes draw their placeholder: the theme's text colour at two
+// thirds of its alpha. At half, no text colour would read at 4.5:1 on a light box (black at
+// half alpha on white is 3.95:1).
+constexpr Color placeholdercolor(const theme &t)
+{
+    return Color{t.text.r, t.text.g, t.text.b, static_cast<unsigned char>(t.text.a * 2 / 3)};
+}
 
 theme *light();                 // LIGHTTHEMECODE, its font filled in once a window exists
 theme *dark();                  // DARKTHEMECODE, likewise

@@ -1,5 +1,6 @@
 // editbox, lineedit, textedit: input every frame, then box, text, selection and caret
 #include <vellix/scenes/twod/edit.hpp>
+#include <vellix/scenes/themes.hpp>
 #include <vellix/toint.hpp>
 
 #include <algorithm>
@@ -279,9 +280,7 @@ void editbox::draw()
     const float top = edit.multiline ? in.y : pos.y + (size.y - fs) * 0.5f;
     const float left = in.x - scroll.x;
     if (t.empty() && !placeholder.empty()) {
-        Color pc = theme->text;
-        pc.a = static_cast<unsigned char>(pc.a / 2);
-        DrawTextEx(f, placeholder.c_str(), Vector2{left, top}, fs, spacing, pc);
+        DrawTextEx(f, placeholder.c_str(), Vector2{left, top}, fs, spacing, placeholdercolor(*theme));
     }
     // Line by line, only those in view.
     const std::size_t s0 = edit.selstart(), s1 = edit.selend();

@@ -21,7 +21,7 @@
 //
 // Theme colours: background fills the box, border outlines it (buttonborder[1] while focused),
 // text colours letters and caret, textfieldbg the selection; the placeholder is drawn in the text
-// colour at half its alpha.
+// colour at two thirds of its alpha (placeholdercolor, <vellix/scenes/themes.hpp>).
 #ifndef VELLIX_SCENES_TWOD_EDIT_HPP
 #define VELLIX_SCENES_TWOD_EDIT_HPP
 
