@@ -111,8 +111,8 @@ TEST_F(boxes, shortcuts)
         {"backspace, delete", "abcd", {{KEY_BACKSPACE, {}}, {KEY_HOME, {}}, {KEY_DELETE, {}}}, "|bc", "|bc"},
         {"ctrl+backspace", "one two", {{KEY_BACKSPACE, {CTRL}}}, "one |", "one |"},
         {"ctrl+delete", "one two", {{KEY_LEFT, {CTRL}}, {KEY_LEFT, {CTRL}}, {KEY_DELETE, {CTRL}}}, "| two", "| two"},
-        {"ctrl+z, ctrl+y", "ab", {{KEY_BACKSPACE, {}}, {KEY_BACKSPACE, {}}, {KEY_Z, {CTRL}}, {KEY_Z, {CTRL}},
-                                  {KEY_Y, {CTRL}}}, "a|", "a|"},
+        {"ctrl+z, ctrl+y", "ab", {{KEY_BACKSPACE, {}}, {KEY_BACKSPACE, {}}, {KEY_Z, {CTRL}}, {KEY_Y, {CTRL}},
+                                  {KEY_Z, {CTRL}}}, "ab|", "ab|"},
         {"ctrl+shift+z redoes", "ab", {{KEY_BACKSPACE, {}}, {KEY_Z, {CTRL}}, {KEY_Z, {CTRL, SHIFT}}}, "a|", "a|"},
         {"enter", "ab", {{KEY_LEFT, {}}, {KEY_ENTER, {}}}, "a|b", "a\n|b"},
         {"up, down", "abc\nd\nabc", {{KEY_UP, {}}, {KEY_UP, {}}, {KEY_DOWN, {SHIFT}}}, nullptr, "abc[\nd|\nabc"},
@@ -240,10 +240,10 @@ TEST_F(boxes, clipboardroundtripsbetweentheboxes)
     key(KEY_X, {CTRL});
     EXPECT_EQ(line->value(), "copy ");
     EXPECT_STREQ(GetClipboardText(), "me");
-    // A multi-line paste into the single-line box loses its line breaks.
-    SetClipboardText("a\nb");
+    // A multi-line paste into the single-line box: each line break becomes one space.
+    SetClipboardText("line one\nline two\r\n3");
     key(KEY_V, {CTRL});
-    EXPECT_EQ(line->value(), "copy ab");
+    EXPECT_EQ(line->value(), "copy line one line two 3");
 }
 
 TEST_F(boxes, callbackscount)
