@@ -7,7 +7,11 @@ namespace vellix::nodes::twod {
 
 namespace {
 
-void encode(std::string &out, char32_t c)
+bool continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+} // namespace
+
+void editor::encode(std::string &out, char32_t c)
 {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -25,10 +29,6 @@ void encode(std::string &out, char32_t c)
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-bool continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-} // namespace
 
 editor::editor(std::string_view initial, bool lines) : multiline(lines)
 {

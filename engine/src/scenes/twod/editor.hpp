@@ -110,6 +110,7 @@ public:
 
     // The code point that starts at pos (U+FFFD for a broken sequence) and its length in bytes.
     static char32_t decode(std::string_view s, std::size_t pos, std::size_t *len) noexcept;
+    static void encode(std::string &out, char32_t c);  // appends c as UTF-8
     static bool wordchar(char32_t c) noexcept;
     static bool joins(char32_t c) noexcept;            // a combining mark or emoji modifier: stays with what precedes it
 
