@@ -166,6 +166,12 @@ void editbox::layoutall()
     starts.assign(1, 0);
     widths.assign(1, 0);
     marks.clear();
+    // Room to grow by typing without allocating in most frames: a line that gets long gains marks.
+    constexpr std::size_t ROOM = 64;
+    marks.reserve(ROOM);
+    newmarks.reserve(ROOM);
+    newstarts.reserve(ROOM);
+    newwidths.reserve(ROOM);
     widest = 0;
     laidout = true;
     relayout(0, 0, edit.value().size());

@@ -245,10 +245,7 @@ void editor::settext(std::string_view text)
     modify(0, buf.size(), t);
     count = points(buf);
     cur = anc = buf.size();
-    for (step &st : ring) {
-        std::string().swap(st.removed);
-        std::string().swap(st.added);
-    }
+    for (step &st : ring) trim(st);
     head = steps = done = histbytes = 0;
     open = run::none;
 }
@@ -341,22 +338,28 @@ std::string editor::filter(std::string_view utf8, std::size_t room) const
     return out;
 }
 
-editor::step &editor::newstep()
+void editor::trim(step &st) noexcept
 {
-    for (std::size_t i = done; i < steps; i++) histbytes -= slot(i).removed.size() + slot(i).added.size();
-    steps = done;
-    if (steps == UNDODEPTH) dropoldest();
-    if (steps == ring.size()) {
-        // Grow the ring in order, oldest first, so that the new slot follows the newest step.
-        std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(head), ring.end());
-        head = 0;
-        ring.emplace_back();
-    }
-    step &st = slot(steps);
     // A slot that once held a large step lets its memory go rather than keep it unaccounted.
     constexpr std::size_t KEEP = 4096;
     if (st.removed.capacity() > KEEP) std::string().swap(st.removed);
+    else st.removed.clear();
     if (st.added.capacity() > KEEP) std::string().swap(st.added);
+    else st.added.clear();
+}
+
+editor::step &editor::newstep()
+{
+    if (ring.empty()) {
+        // Every slot at once, each with room for a typing step, so that typing never allocates.
+        ring.resize(UNDODEPTH);
+        for (step &st : ring) st.added.reserve(TYPINGCHUNK);
+    }
+    for (std::size_t i = done; i < steps; i++) histbytes -= slot(i).removed.size() + slot(i).added.size();
+    steps = done;
+    if (steps == UNDODEPTH) dropoldest();
+    step &st = slot(steps);
+    trim(st);
     steps++;
     done = steps;
     return st;
@@ -379,13 +382,14 @@ bool editor::replace(std::size_t from, std::size_t to, std::string_view text, ru
     if (from == to && text.empty()) return false;
     const std::string_view removed = std::string_view(buf).substr(from, to - from);
     // A step takes more of the same when it is open for it and nothing was undone since: typed
-    // text that follows its own (unless a word starts after a separator), a Backspace that ends
-    // where the last one began, a Delete at the same place.
+    // text that follows its own (unless a word starts after a separator, or the step has
+    // TYPINGCHUNK bytes), a Backspace that ends where the last one began, a Delete at the same place.
     bool join = kind != run::none && open == kind && done == steps && steps > 0;
     if (join) {
         const step &last = slot(steps - 1);
         if (kind == run::typing) {
-            join = removed.empty() && last.at + last.added.size() == from;
+            join = removed.empty() && last.at + last.added.size() == from &&
+                   last.added.size() + text.size() <= TYPINGCHUNK;
             if (join && !last.added.empty() && !text.empty()) {
                 const bool wasword = wordchar(decode(buf, prev(from), nullptr));
                 if (!wasword && wordchar(decode(text, 0, nullptr))) join = false;

@@ -18,7 +18,7 @@
 //
 // Undo groups typing into words: characters typed one after another at the caret join one step,
 // and a new step starts where a word character follows a separator, so "hello world" undoes as
-// "world", then "hello ". A run of Backspaces, or of Deletes, is one step too. Pasting and cutting
+// "world", then "hello " (a step holds at most TYPINGCHUNK bytes; a longer word takes several). A run of Backspaces, or of Deletes, is one step too. Pasting and cutting
 // are steps of their own; moving the caret closes the open step. The history keeps the last
 // UNDODEPTH steps and at most UNDOBYTES bytes of removed and added text (always the newest step,
 // however large), so that a few large pastes cannot hold many copies of a long text.
@@ -37,6 +37,7 @@ class editor {
 public:
     static constexpr std::size_t UNDODEPTH = 200;          // undo steps kept
     static constexpr std::size_t UNDOBYTES = 8u << 20;     // bytes of text the history keeps
+    static constexpr std::size_t TYPINGCHUNK = 64;         // most bytes one typing step takes
 
     bool multiline = false;        // false: each line break typed or pasted becomes one space
     bool readonly = false;         // refuses every edit, undo and redo; settext still works
@@ -129,8 +130,8 @@ private:
     std::string buf;
     std::size_t cur = 0, anc = 0;
     std::size_t count = 0;         // code points in buf
-    // The history is a ring of steps whose strings keep their capacity when a slot is reused, so
-    // that steady typing allocates nothing once the ring is full.
+    // The history is a ring of UNDODEPTH steps, made at the first edit, whose strings keep their
+    // capacity when a slot is reused, so that steady typing allocates nothing.
     std::vector<step> ring;
     std::size_t head = 0;          // slot of the oldest step
     std::size_t steps = 0;         // steps in the history
@@ -144,6 +145,7 @@ private:
 
     step &slot(std::size_t i) noexcept { return ring[(head + i) % ring.size()]; }
     step &newstep();               // a slot after the applied steps; redoable ones are dropped
+    static void trim(step &st) noexcept;
     void dropoldest() noexcept;
     // Replaces [from, to) by text (already filtered), records it, moves the caret after it.
     bool replace(std::size_t from, std::size_t to, std::string_view text, run kind);
