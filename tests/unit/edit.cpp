@@ -624,35 +624,39 @@ TEST_F(boxes, thelayoutfollowseveryedit)
     std::string text;
     for (int i = 0; i < 40; i++) text += "word" + std::to_string(i) + (i % 13 == 12 ? "\n" : " ");
     text += std::string(700, 'm');          // one line far longer than the box, with marks along it
-    area->settext(text);
-    textedit fresh(nullptr, t, 20, 80, 200, 100, 20);
-    give(area);
-    frame();
-    unsigned seed = 7;
-    const auto rnd = [&](std::size_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<std::size_t>((seed >> 8) % n);
-    };
-    for (int round = 0; round < 120; round++) {
-        area->edit.setcaret(rnd(area->value().size() + 1));
-        switch (rnd(6)) {
-        case 0: area->edit.type('a' + static_cast<char32_t>(rnd(26))); break;
-        case 1: area->edit.backspace(rnd(2) == 0); break;
-        case 2: area->edit.insert(rnd(2) ? "two\nlines" : "\u00e9\u0301\U0001F1E9\U0001F1EA"); break;
-        case 3: area->edit.select(rnd(area->value().size() + 1), rnd(area->value().size() + 1)); area->edit.erase(); break;
-        case 4: area->edit.undo(); break;
-        default: area->edit.del(false); break;
-        }
-        if (round % 3 == 0) frame();
-        fresh.settext(area->value());
-        ASSERT_EQ(area->rows(), fresh.rows()) << round;
-        for (int k = 0; k < 6; k++) {
-            std::size_t p = rnd(area->value().size() + 1);
-            fresh.edit.setcaret(p);
-            p = fresh.edit.caret();
-            const Vector2 a = area->caretpos(p), b = fresh.caretpos(p);
-            ASSERT_NEAR(a.x + area->scroll.x, b.x + fresh.scroll.x, 0.01) << round << " at " << p;
-            ASSERT_EQ(a.y + area->scroll.y, b.y + fresh.scroll.y) << round << " at " << p;
+    for (bool wrapped : {false, true}) {
+        area->wrap = wrapped;
+        area->settext(text);
+        textedit fresh(nullptr, t, 20, 80, 200, 100, 20);
+        fresh.wrap = wrapped;
+        give(area);
+        frame();
+        unsigned seed = 7;
+        const auto rnd = [&](std::size_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<std::size_t>((seed >> 8) % n);
+        };
+        for (int round = 0; round < 120; round++) {
+            area->edit.setcaret(rnd(area->value().size() + 1));
+            switch (rnd(6)) {
+            case 0: area->edit.type('a' + static_cast<char32_t>(rnd(26))); break;
+            case 1: area->edit.backspace(rnd(2) == 0); break;
+            case 2: area->edit.insert(rnd(2) ? "two\nlines" : "\u00e9\u0301\U0001F1E9\U0001F1EA"); break;
+            case 3: area->edit.select(rnd(area->value().size() + 1), rnd(area->value().size() + 1)); area->edit.erase(); break;
+            case 4: area->edit.undo(); break;
+            default: area->edit.del(false); break;
+            }
+            if (round % 3 == 0) frame();
+            fresh.settext(area->value());
+            ASSERT_EQ(area->rows(), fresh.rows()) << round;
+            for (int k = 0; k < 6; k++) {
+                std::size_t p = rnd(area->value().size() + 1);
+                fresh.edit.setcaret(p);
+                p = fresh.edit.caret();
+                const Vector2 a = area->caretpos(p), b = fresh.caretpos(p);
+                ASSERT_NEAR(a.x + area->scroll.x, b.x + fresh.scroll.x, 0.01) << round << " at " << p;
+                ASSERT_EQ(a.y + area->scroll.y, b.y + fresh.scroll.y) << round << " at " << p;
+            }
         }
     }
 }
@@ -712,6 +716,148 @@ TEST_F(boxes, hostilesizesandpaddings)
             EXPECT_TRUE(std::isfinite(b->scroll.x) && std::isfinite(b->scroll.y)) << r.what;
         }
     }
+}
+
+TEST_F(boxes, passwordmasksandkeepsitssecret)
+{
+    line->password = true;
+    line->settext("s3cr\u00e9t");
+    give(line);
+    SetClipboardText("before");
+    key(KEY_A, {CTRL});
+    key(KEY_C, {CTRL});
+    key(KEY_X, {CTRL});
+    EXPECT_STREQ(GetClipboardText(), "before");   // copy and cut do nothing
+    EXPECT_EQ(line->value(), "s3cr\u00e9t");
+    const auto texts = hx::named(hx::lastframe(), "DrawTextEx");
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string shown = texts[0].text;
+    EXPECT_TRUE(shown == "******" || shown == "\u2022\u2022\u2022\u2022\u2022\u2022") << shown;   // one per code point
+    // The caret follows the bullets, and Ctrl moves to the ends, not by words.
+    key(KEY_END);
+    key(KEY_LEFT, {CTRL});
+    EXPECT_EQ(line->edit.caret(), 0u);
+    const float bullet = line->caretpos(1).x - line->caretpos(0).x;
+    EXPECT_FLOAT_EQ(line->caretpos(5).x - line->caretpos(0).x, 5 * bullet);
+    key(KEY_END);
+    key(KEY_BACKSPACE, {CTRL});
+    EXPECT_EQ(line->value(), "");
+}
+
+TEST_F(boxes, readonlyselectsandcopiesbutdoesnotedit)
+{
+    area->edit.readonly = true;
+    area->settext("read\nonly");
+    give(area);
+    type("x");
+    key(KEY_BACKSPACE);
+    key(KEY_ENTER);
+    SetClipboardText("pasted");
+    key(KEY_V, {CTRL});
+    key(KEY_X, {CTRL});
+    EXPECT_EQ(area->value(), "read\nonly");
+    key(KEY_HOME);
+    key(KEY_END, {SHIFT});
+    key(KEY_C, {CTRL});
+    EXPECT_STREQ(GetClipboardText(), "only");
+    key(KEY_Z, {CTRL});
+    EXPECT_EQ(area->value(), "read\nonly");
+    // No caret is drawn.
+    key(KEY_LEFT);
+    for (const auto &r : hx::named(hx::lastframe(), "DrawRectangleRec")) EXPECT_NE(r.nums[2], 2) << r.args;
+}
+
+TEST_F(boxes, afilterdecideswhatmaybetyped)
+{
+    line->edit.accept = digitsonly;
+    give(line);
+    type("a1b2");
+    SetClipboardText("3x\n4");
+    key(KEY_V, {CTRL});
+    EXPECT_EQ(line->value(), "1234");
+    area->edit.accept = [](char32_t c) { return c != 'e'; };
+    give(area);
+    type("free");
+    key(KEY_ENTER);
+    type("ever");
+    EXPECT_EQ(area->value(), "fr\nvr");
+}
+
+namespace {
+
+int caretsdrawn(const editbox &b)
+{
+    int n = 0;
+    for (const auto &r : hx::named(hx::lastframe(), "DrawRectangleRec"))
+        if (r.nums[2] == 2 && r.nums[3] == b.fs) n++;
+    return n;
+}
+
+} // namespace
+
+// The caret blinks on real time and stays steady on the harness's virtual time.
+TEST_F(boxes, thecaretblinksonrealtimeonly)
+{
+    line->settext("blink");
+    line->blink = 0.1f;
+    give(line);
+    int shown = 0;
+    for (int i = 0; i < 40; i++) {
+        frame();
+        shown += caretsdrawn(*line);
+    }
+    EXPECT_EQ(shown, 40);
+    hx::setpacing(true);                    // real time from here
+    SetTargetFPS(100);
+    shown = 0;
+    for (int i = 0; i < 40; i++) {
+        frame();
+        shown += caretsdrawn(*line);
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_LT(shown, 35);
+    // A stroke shows the caret at once.
+    key(KEY_LEFT);
+    EXPECT_EQ(caretsdrawn(*line), 1);
+    hx::setpacing(false);
+    SetTargetFPS(0);
+}
+
+// Word wrap: rows no wider than the box, Up, Down, Home and End by visual row.
+TEST_F(boxes, wordwrapbreaksatthewidthandmovesbyvisualrows)
+{
+    area->wrap = true;
+    area->settext("the quick brown fox jumps over the lazy dog and keeps running\nshort");
+    give(area);
+    frame();
+    const float width = area->inner().width;
+    EXPECT_GT(area->rows(), 3u);
+    EXPECT_EQ(area->scroll.x, 0);
+    // Whole words on every row: the rows, joined by the spaces they broke at, are the line.
+    std::string joined;
+    const auto drawn = hx::named(hx::lastframe(), "DrawTextEx");
+    for (std::size_t i = 0; i + 1 < drawn.size(); i++) {
+        const float w = MeasureTextEx(GetFontDefault(), drawn[i].text.c_str(), area->fs, area->spacing).x;
+        EXPECT_LE(w, width + 0.01f) << drawn[i].text;
+        joined += (joined.empty() ? "" : " ") + drawn[i].text;
+    }
+    EXPECT_EQ(joined, "the quick brown fox jumps over the lazy dog and keeps running");
+    EXPECT_EQ(drawn.back().text, "short");
+    key(KEY_HOME, {CTRL});
+    key(KEY_END);
+    const std::size_t end = area->edit.caret();
+    EXPECT_LT(end, std::string("the quick brown fox jumps over").size());
+    EXPECT_EQ(area->value()[end], ' ');     // before the space the row breaks after
+    key(KEY_HOME);
+    key(KEY_DOWN);
+    EXPECT_EQ(area->edit.caret(), end + 1); // the start of the second visual row
+    // A word longer than the box breaks inside it.
+    area->settext(std::string(60, 'w'));
+    frame();
+    EXPECT_GT(area->rows(), 2u);
+    area->wrap = false;
+    frame();
+    EXPECT_EQ(area->rows(), 1u);
 }
 
 namespace {
