@@ -134,6 +134,10 @@ TEST_F(boxes, shortcuts)
         {"up on the first line", "ab\ncd", {{KEY_UP, {}}, {KEY_UP, {SHIFT}}}, nullptr, "|ab[\ncd"},
         {"ctrl+home, ctrl+end", "ab\ncd", {{KEY_HOME, {CTRL}}, {KEY_END, {}}, {KEY_END, {CTRL, SHIFT}}}, nullptr, "ab[\ncd|"},
         {"page up", "1\n2\n3\n4\n5\n6\n7\n8", {{KEY_PAGE_UP, {}}}, nullptr, "1\n2\n3\n4|\n5\n6\n7\n8"},
+        {"ctrl+backspace at a line start: the break only", "keep this\nnext",
+         {{KEY_UP, {}}, {KEY_END, {}}, {KEY_RIGHT, {}}, {KEY_BACKSPACE, {CTRL}}}, nullptr, "keep this|next"},
+        {"ctrl+delete at a line end: the break only", "keep this\nnext",
+         {{KEY_UP, {}}, {KEY_END, {}}, {KEY_DELETE, {CTRL}}}, nullptr, "keep this|next"},
     };
     for (const shortcut &r : rows) {
         for (editbox *b : {static_cast<editbox *>(line), static_cast<editbox *>(area)}) {
