@@ -56,14 +56,14 @@ void setexitkey(int key)
     SetExitKey(holders > 0 ? KEY_NULL : key);
 }
 
-editbox::editbox(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+editbox::editbox(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
                  const std::string &initial, bool multiline)
 {
     pos = {x, y};
     size = {w, h};
-    this->texture = texture;
-    this->theme = theme;
-    c = theme ? theme->background : Color{0, 0, 0, 0};
+    texture = tex;
+    theme = th;
+    c = th ? th->background : Color{0, 0, 0, 0};
     fs = fsize;
     edit.multiline = multiline;
     edit.settext(initial);
@@ -554,9 +554,9 @@ bool editbox::keys(bool ctrl, bool shift)
     }
     if (multi) {
         const long page = std::max(1, toint(inner().height / lineheight()));
-        const long rows = (struck(KEY_DOWN) ? 1 : 0) - (struck(KEY_UP) ? 1 : 0) + (struck(KEY_PAGE_DOWN) ? page : 0) -
-                          (struck(KEY_PAGE_UP) ? page : 0);
-        if (rows != 0) vertical(rows, shift);
+        const long by = (struck(KEY_DOWN) ? 1 : 0) - (struck(KEY_UP) ? 1 : 0) + (struck(KEY_PAGE_DOWN) ? page : 0) -
+                        (struck(KEY_PAGE_UP) ? page : 0);
+        if (by != 0) vertical(by, shift);
     }
     if (struck(KEY_BACKSPACE)) {
         if (ctrl && password && !edit.hasselection()) edit.setcaret(0, true);

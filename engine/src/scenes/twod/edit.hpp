@@ -106,7 +106,7 @@ struct editbox : virtual tinted, focusable {
     float pad() const;
 
 protected:
-    editbox(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+    editbox(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
             const std::string &initial, bool multiline);
 
     virtual void submit() {}        // Enter in a lineedit
@@ -173,7 +173,6 @@ private:
     std::size_t goalcaret = 0;         // where the last vertical move left the caret
     std::size_t goalversion = 0;
     std::size_t seencaret = static_cast<std::size_t>(-1), seenversion = 0;
-    Vector2 seensize{-1, -1};
     double activity = 0;               // time of the last stroke, from which the caret blinks
     bool holding = false;              // this box keeps the exit key lifted
     std::string scratch;               // the visible part of one row, for drawing (keeps its capacity)
@@ -186,9 +185,9 @@ inline bool digitsonly(char32_t c) { return c >= '0' && c <= '9'; }
 struct lineedit : editbox {
     std::function<void()> onsubmit; // Enter pressed while focused
 
-    lineedit(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+    lineedit(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
              const std::string &initial = "")
-        : editbox(texture, theme, x, y, w, h, fsize, initial, false)
+        : editbox(tex, th, x, y, w, h, fsize, initial, false)
     {
     }
 
@@ -206,9 +205,9 @@ protected:
 
 // A multi-line editing box: Enter starts a new line.
 struct textedit : editbox {
-    textedit(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+    textedit(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
              const std::string &initial = "")
-        : editbox(texture, theme, x, y, w, h, fsize, initial, true)
+        : editbox(tex, th, x, y, w, h, fsize, initial, true)
     {
     }
 

@@ -152,13 +152,13 @@ bool editor::clusterboundary(std::size_t pos) const noexcept
     if (joins(c) || b == ZWJ) return false;
     if (regional(c) && regional(b)) {
         // Flags pair regional indicators from the start of their run.
-        std::size_t run = 1;
+        std::size_t before = 1;       // regional indicators from p back
         for (std::size_t q = p; q > 0;) {
             q = prev(q);
             if (!regional(decode(buf, q, nullptr))) break;
-            run++;
+            before++;
         }
-        return run % 2 == 0;
+        return before % 2 == 0;
     }
     return true;
 }
