@@ -64,12 +64,14 @@ void frame(editbox &b, bool typing)
     EndDrawing();
 }
 
-// range(0): 0 lineedit, 1 textedit; range(1): the state. The two boxes run in alternating
-// blocks of frames, so that a slow spell of the machine falls on both alike.
+// range(0): 0 lineedit, 1 textedit; range(1): the state; range(2): 1 rendered, 0 calls
+// discarded (the box's own cost alone). The two boxes run in alternating blocks of frames, so
+// that a slow spell of the machine falls on both alike.
 void boxes(benchmark::State &st)
 {
     const bool multi = st.range(0) != 0;
     const auto what = static_cast<state>(st.range(1));
+    hx::setrasterise(st.range(2) != 0);
     auto small = makebox(multi, SMALL), large = makebox(multi, LARGE);
     for (editbox *b : {small.get(), large.get()}) {
         b->focused = what != IDLE;
@@ -117,11 +119,12 @@ void boxes(benchmark::State &st)
     st.counters["ratio"] = median(ratios);
     st.counters["allocframes"] = allocframes;
     st.counters["frames"] = static_cast<double>(tl.size() * BLOCK);
+    hx::setrasterise(true);
 }
 
 BENCHMARK(boxes)
     ->Name("edit")
-    ->ArgsProduct({{0, 1}, {IDLE, FOCUSED, TYPING}})
+    ->ArgsProduct({{0, 1}, {IDLE, FOCUSED, TYPING}, {1, 0}})
     ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
@@ -148,9 +151,11 @@ int main(int argc, char **argv)
     bool met = true, ran = true;
     const char *kinds[] = {"lineedit", "textedit"};
     const char *states[] = {"idle", "focused", "typing one character a frame"};
+    // The figures are of rendered frames, what a frame costs; the runs with the calls discarded
+    // (edit/*/*/0) show the boxes' own cost in the console only.
     for (int k = 0; k < 2; k++) {
         for (int s = 0; s < 3; s++) {
-            const std::string key = "edit/" + std::to_string(k) + "/" + std::to_string(s);
+            const std::string key = "edit/" + std::to_string(k) + "/" + std::to_string(s) + "/1";
             const std::string name = std::string("9. ") + kinds[k] + ", " + states[s] + ": frame at 1 MB / at 1 kB";
             const double bound = s == TYPING ? 2.0 : 1.5;
             const std::string target = "<= " + vxbench::fixed(bound, 1) + (s == TYPING ? ", no allocation" : "");
