@@ -389,6 +389,27 @@ TEST_F(boxes, upanddownkeepthecolumnacrossidleframes)
     EXPECT_EQ(show(*area), "a|bcdef\nx\nabcdef");
 }
 
+// Characters come first in a frame, then the keys, which see the text as the characters left it.
+TEST_F(boxes, typingandamotioninoneframe)
+{
+    area->settext("one\nabcdefgh");
+    give(area);
+    key(KEY_HOME, {CTRL});
+    hx::typetext("abcd");
+    hx::presskey(KEY_DOWN);
+    frame();
+    hx::releasekey(KEY_DOWN);
+    frame();
+    EXPECT_EQ(show(*area), "abcdone\nabcd|efgh");
+    // Of the keys, motions come before edits.
+    area->settext("abc\ndef");
+    key(KEY_END, {CTRL});
+    hx::presskey(KEY_BACKSPACE);
+    hx::presskey(KEY_UP);
+    frame();
+    EXPECT_EQ(show(*area), "ab|\ndef");
+}
+
 // Escape belongs to a focused box: it leaves the box and the window stays open; with no box
 // focused the exit key closes the window again.
 TEST_F(boxes, escapeleavestheboxandthewindowstaysopen)

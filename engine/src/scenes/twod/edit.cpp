@@ -530,6 +530,7 @@ void editbox::vertical(long lines, bool extend)
 
 bool editbox::keys(bool ctrl, bool shift)
 {
+    catchup();                        // the characters typed in this frame came first
     bool changed = false;
     const bool multi = edit.multiline;
     const bool word = ctrl && !password;
