@@ -329,6 +329,8 @@ TEST(editor, historyisboundedbybytes)
         e.insert(big);
     }
     EXPECT_LE(e.historybytes(), editor::UNDOBYTES);
+    // Memory too, not only the count: steps that fall out let their strings go.
+    EXPECT_LE(e.historymemory(), editor::UNDOBYTES + (2u << 20));
     EXPECT_EQ(e.value(), big);
     // The newest steps are still there.
     ASSERT_TRUE(e.undo());

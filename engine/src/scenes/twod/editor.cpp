@@ -348,6 +348,13 @@ void editor::trim(step &st) noexcept
     else st.added.clear();
 }
 
+std::size_t editor::historymemory() const noexcept
+{
+    std::size_t n = ring.capacity() * sizeof(step);
+    for (const step &st : ring) n += st.removed.capacity() + st.added.capacity();
+    return n;
+}
+
 editor::step &editor::newstep()
 {
     if (ring.empty()) {
@@ -355,7 +362,10 @@ editor::step &editor::newstep()
         ring.resize(UNDODEPTH);
         for (step &st : ring) st.added.reserve(TYPINGCHUNK);
     }
-    for (std::size_t i = done; i < steps; i++) histbytes -= slot(i).removed.size() + slot(i).added.size();
+    for (std::size_t i = done; i < steps; i++) {
+        histbytes -= slot(i).removed.size() + slot(i).added.size();
+        trim(slot(i));
+    }
     steps = done;
     if (steps == UNDODEPTH) dropoldest();
     step &st = slot(steps);
@@ -370,8 +380,7 @@ void editor::dropoldest() noexcept
     if (steps == 0) return;
     step &st = slot(0);
     histbytes -= st.removed.size() + st.added.size();
-    st.removed.clear();
-    st.added.clear();
+    trim(st);
     head = (head + 1) % ring.size();
     steps--;
     if (done > 0) done--;

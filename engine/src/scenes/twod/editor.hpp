@@ -91,6 +91,7 @@ public:
     bool canundo() const noexcept { return !readonly && done > 0; }
     bool canredo() const noexcept { return !readonly && done < steps; }
     std::size_t historybytes() const noexcept { return histbytes; }   // text the history holds
+    std::size_t historymemory() const noexcept;        // what the history's memory comes to, in bytes
 
     // Changes since the last call, as one span: the bytes [from, oldend) of the text as it was
     // became [from, newend) of the text as it is. Returns false (and leaves the three alone)
