@@ -885,6 +885,31 @@ TEST_F(boxes, wordwrapbreaksatthewidthandmovesbyvisualrows)
     EXPECT_EQ(area->rows(), 1u);
 }
 
+// Typing one character a frame, once the text's first growth is past: nothing allocated, in
+// the history, the layout or the drawing.
+TEST_F(boxes, asteadyframeoftypingallocatesnothing)
+{
+    hx::setrecording(false);
+    for (editbox *b : {static_cast<editbox *>(line), static_cast<editbox *>(area)}) {
+        b->settext(b == line ? std::string(300, 'w') : lines(40));
+        give(b);
+        b->edit.setcaret(b->value().size() / 2);
+        const auto typing = [&](int frames) {
+            for (int i = 0; i < frames; i++) {
+                hx::typechar(i % 9 == 8 ? ' ' : 'a' + i % 26);
+                frame();
+            }
+        };
+        typing(20);
+        allocs::made = 0;
+        allocs::counting = true;
+        typing(60);
+        allocs::counting = false;
+        EXPECT_EQ(allocs::made, 0) << (b == line ? "lineedit" : "textedit");
+        EXPECT_EQ(b->value().size(), (b == line ? 300u : lines(40).size()) + 80);
+    }
+}
+
 namespace {
 
 struct formscene : boxes {

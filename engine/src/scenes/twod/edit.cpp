@@ -157,7 +157,10 @@ void editbox::catchup()
         return;
     }
     std::size_t from, oldend, newend;
-    if (edit.takechange(&from, &oldend, &newend)) relayout(from, oldend, newend);
+    if (!edit.takechange(&from, &oldend, &newend)) return;
+    // A new text (settext) is laid out afresh, with room to grow.
+    if (from == 0 && newend == edit.value().size()) layoutall();
+    else relayout(from, oldend, newend);
 }
 
 void editbox::layoutall()
@@ -172,9 +175,14 @@ void editbox::layoutall()
     newmarks.reserve(ROOM);
     newstarts.reserve(ROOM);
     newwidths.reserve(ROOM);
+    scratch.reserve(8 * ROOM);        // the glyphs of a row in view
     widest = 0;
     laidout = true;
     relayout(0, 0, edit.value().size());
+    // Slack past what the text needs now, so that typing grows them in no frame for a long while.
+    marks.reserve(marks.size() + marks.size() / 4 + ROOM);
+    starts.reserve(starts.size() + starts.size() / 4 + ROOM);
+    widths.reserve(widths.size() + widths.size() / 4 + ROOM);
 }
 
 std::size_t editbox::rowof(std::size_t p) const
@@ -296,7 +304,9 @@ void editbox::relayout(std::size_t lo, std::size_t oldend, std::size_t newend)
                 last = p;
                 continue;
             }
-            if (p - last >= MARKSTEP && edit.clusterboundary(p)) {
+            // A new mark, unless the old one ahead is near enough to serve (else every typed
+            // character would add one).
+            if (p - last >= MARKSTEP && (resync == NONE || resync - p >= MARKSTEP) && edit.clusterboundary(p)) {
                 newmarks.push_back(mark{p, x});
                 last = p;
             }
