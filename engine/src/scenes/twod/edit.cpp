@@ -56,14 +56,14 @@ void setexitkey(int key)
     SetExitKey(holders > 0 ? KEY_NULL : key);
 }
 
-editbox::editbox(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
+editbox::editbox(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
                  const std::string &initial, bool multiline)
 {
     pos = {x, y};
     size = {w, h};
     texture = tex;
-    theme = th;
-    c = th ? th->background : Color{0, 0, 0, 0};
+    theme = look;
+    c = look ? look->background : Color{0, 0, 0, 0};
     fs = fsize;
     edit.multiline = multiline;
     edit.settext(initial);

@@ -106,7 +106,7 @@ struct editbox : virtual tinted, focusable {
     float pad() const;
 
 protected:
-    editbox(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
+    editbox(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
             const std::string &initial, bool multiline);
 
     virtual void submit() {}        // Enter in a lineedit
@@ -185,9 +185,9 @@ inline bool digitsonly(char32_t c) { return c >= '0' && c <= '9'; }
 struct lineedit : editbox {
     std::function<void()> onsubmit; // Enter pressed while focused
 
-    lineedit(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
+    lineedit(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
              const std::string &initial = "")
-        : editbox(tex, th, x, y, w, h, fsize, initial, false)
+        : editbox(tex, look, x, y, w, h, fsize, initial, false)
     {
     }
 
@@ -205,9 +205,9 @@ protected:
 
 // A multi-line editing box: Enter starts a new line.
 struct textedit : editbox {
-    textedit(Texture2D *tex, vellix::theme *th, float x, float y, float w, float h, float fsize,
+    textedit(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
              const std::string &initial = "")
-        : editbox(tex, th, x, y, w, h, fsize, initial, true)
+        : editbox(tex, look, x, y, w, h, fsize, initial, true)
     {
     }
 

@@ -35,9 +35,9 @@ struct focus : node {
     node *current = nullptr;        // the focused node, or null
 
     // Ring colour from theme->buttonborder[1]; the theme must outlive the node.
-    focus(vellix::theme *th, vellix::scene *scn)
+    focus(vellix::theme *look, vellix::scene *scn)
     {
-        theme = th;
+        theme = look;
         s = scn;
     }
 
