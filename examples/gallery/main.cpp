@@ -138,6 +138,10 @@ public:
     std::optional<twod::lineedit> lineedit;
     std::optional<twod::textedit> textedit;
     std::optional<twod::labeledtoggle> darkmode;
+    // The options of the editing boxes: a password, a filter, read-only.
+    std::optional<twod::lineedit> secret;
+    std::optional<twod::lineedit> digits;
+    std::optional<twod::lineedit> fixed;
     std::optional<twod::focus> keyboard;     // last in the list: Tab, Enter and Space, the ring
 
     const char *CONF() override { return "gallery.tdf"; }
@@ -161,7 +165,16 @@ public:
         lineedit->placeholder = "one line: Enter submits";
         lineedit->onsubmit = [this] { submitted++; };
         textedit.emplace(nullptr, light, EDITX, ANIMY + 80, 300, 150, 20, "many lines:\nselect, copy, paste, undo");
+        textedit->wrap = true;               // long lines wrap at the box's width
         darkmode.emplace("dark theme", nullptr, light, EDITX, ANIMY + 246, 160, 36, [this] { flipdark(); }, 20);
+        secret.emplace(nullptr, light, EDITX, ANIMY + 294, 145, 30, 20);
+        secret->placeholder = "password";
+        secret->password = true;             // a bullet per character; no copy or cut
+        digits.emplace(nullptr, light, EDITX + 155, ANIMY + 294, 145, 30, 20);
+        digits->placeholder = "digits only";
+        digits->edit.accept = twod::digitsonly;
+        fixed.emplace(nullptr, light, EDITX, ANIMY + 334, 300, 30, 20, "read-only: select and copy");
+        fixed->edit.readonly = true;
         keyboard.emplace(light, &s);
         field.c = BLANK;
         field.txc = INK;
@@ -177,6 +190,7 @@ public:
             &fieldcaption, &fieldbox, &field,
             &animcaption, &*spinner,
             &editcaption, &*lineedit, &*textedit, &*darkmode,
+            &*secret, &*digits, &*fixed,
             &*keyboard,
         };
         s.boot();
@@ -216,8 +230,10 @@ private:
     {
         darkmode->boolean = !darkmode->boolean;
         vellix::theme *t = darkmode->boolean ? vellix::dark() : vellix::light();
-        lineedit->theme = t;
-        textedit->theme = t;
+        for (twod::editbox *b : {static_cast<twod::editbox *>(&*lineedit), static_cast<twod::editbox *>(&*textedit),
+                                 static_cast<twod::editbox *>(&*secret), static_cast<twod::editbox *>(&*digits),
+                                 static_cast<twod::editbox *>(&*fixed)})
+            b->theme = t;
     }
 
     void flip()

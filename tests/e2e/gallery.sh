@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The widget gallery as a person uses it, on a private X server: two clicks on the counting button
 # change the count shown in the window each time and count exactly two, text typed into the two
-# inputs is exactly the text the gallery prints at its end, and Escape ends the program with
-# status 0. Arguments: build directory, source directory.
+# inputs is exactly the text the gallery prints at its end, and Escape (twice: the first leaves the
+# focused box) ends the program with status 0. Arguments: build directory, source directory.
 # With GALLERY_SCREENSHOT=file.png the window is also saved there at the end, after a short tour
 # of the other widgets (that is how docs/gallery.png is made).
 set -u
@@ -130,6 +130,9 @@ if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
     xvfb_screenshot "$GALLERY_SCREENSHOT" "$win" || fail "could not write $GALLERY_SCREENSHOT"
 fi
 
+# The first Escape leaves the focused one-line box, the second closes the window.
+xvfb_key "$win" Escape || fail "could not send Escape"
+sleep 0.3
 xvfb_key "$win" Escape || fail "could not send Escape"
 xvfb_waitexit "$pid" 20
 rc=$?

@@ -29,7 +29,10 @@ void focus::move(int dir)
         std::size_t i;
         if (dir > 0) i = at == count ? k - 1 : (at + k) % count;
         else i = at == count ? count - k : (at + count - k) % count;
-        if (takes(s->nodes[i])) return set(s->nodes[i]);
+        if (!takes(s->nodes[i])) continue;
+        set(s->nodes[i]);
+        if (auto *f = dynamic_cast<focusable *>(s->nodes[i])) f->tabbedin();
+        return;
     }
 }
 

@@ -27,6 +27,7 @@ namespace vellix::nodes::twod {
 struct focusable {
     bool focused = false;           // takes the keyboard
     virtual ~focusable() = default;
+    virtual void tabbedin() {}      // the focus came by Tab or Shift+Tab, just set
 };
 
 struct focus : node {
