@@ -182,8 +182,10 @@ public:
         s.boot();
     }
 
+    // Left alone, the gallery sleeps between the GIF's frames: rest wakes it for them and for input.
     void tick() override
     {
+        rest(&s);
         if (shouldtickfixed()) s.tick();
     }
 

@@ -24,6 +24,18 @@ struct virtualclock {
 // Written by the backend only; read by the engine's tick clock.
 extern virtualclock virtualtime;
 
+// What the engine's idle waiting (program::rest) shares with the backend. A real window's poll,
+// while EnableEventWaiting is on, waits for the next event as raylib does, but only until
+// `until` (GetTime's seconds) when that is 0 or more; raylib itself has no such limit, so a
+// program on it wakes for input only. Headless polls never wait.
+struct eventwait {
+    std::uint64_t events = 0;       // input and window events that polls have delivered; only grows
+    double until = -1;              // the latest end of a waiting poll; negative: none
+};
+
+// events: written by the backend; until: by the engine.
+extern eventwait waiting;
+
 } // namespace vellix::harness
 
 #endif // VELLIX_VIRTUALCLOCK_HPP
