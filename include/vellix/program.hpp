@@ -168,7 +168,8 @@ public:
     // such a node are run on s at the wake-up, all but the one the tick test then lets through,
     // so that the animation keeps its speed. Returns true after a rest: on virtual time (headless,
     // where it never waits) when it would have rested. A real raylib has no time limit on its
-    // event wait, so there the program rests only while nothing is due at all.
+    // event wait, so there the program rests only while nothing is due at all. Event waiting is
+    // off again when it returns. Allocates nothing.
     bool rest(scene *s);
 
 private:

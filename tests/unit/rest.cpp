@@ -172,3 +172,23 @@ TEST(restingwithoutwindow, doesnotrest)
     idler app;
     EXPECT_FALSE(app.rest(&app.s));
 }
+
+// The backend's event wait never waits in a headless window: a poll with EnableEventWaiting on
+// delivers what was queued and returns, and every frame lasts its virtual frame time, no more.
+TEST_F(resting, headlesseventwaitreturnsatonce)
+{
+    EnableEventWaiting();
+    const double t0 = GetTime();
+    vh::typechar('z');
+    BeginDrawing();
+    EndDrawing();
+    EXPECT_EQ(GetCharPressed(), 'z');
+    for (int i = 0; i < 2; i++) {
+        BeginDrawing();
+        EndDrawing();
+    }
+    PollInputEvents();                              // nothing queued: still no wait
+    DisableEventWaiting();
+    EXPECT_NEAR(GetTime() - t0, 3 / 60.0, 1e-6);
+    EXPECT_TRUE(vh::isvirtualtime());
+}

@@ -1,4 +1,5 @@
-// vellix/virtualclock.hpp - the offline backend's virtual time, as the engine's tick clock reads it
+// vellix/virtualclock.hpp - the offline backend's virtual time, as the engine's tick clock reads it,
+// and what the engine's idle waiting shares with the backend's event wait
 //
 // While a headless window is open and pacing is off (see <vellix/harness.hpp>), time is virtual:
 // each EndDrawing moves it on by the target frame time, and GetTime, GetFrameTime and GetFPS
