@@ -308,18 +308,6 @@ int main(int argc, char **argv)
                                    vxbench::fixed(allocs, 0));
     }
 
-    if (const auto &t = m["tickrate"]; !t.counters.empty()) {
-        auto range = [&](const char *name) {
-            const std::string n(name);
-            return vxbench::fixed(t.counters.at(n + "_min"), 1) + " to " + vxbench::fixed(t.counters.at(n + "_max"), 1);
-        };
-        const double loose = t.counters.at("loose_median");
-        met &= vxbench::figure("10. ticks a second, tickrate 60 at 60 frames a second: shouldtick",
-                               vxbench::fixed(loose, 1), "below 60 (a minimum gap, not a rate)", loose < 59.0,
-                               range("loose") + " over 3 runs of 2 s; shouldtickfixed " + range("fixed") +
-                                   " in the same frames, " + range("fps") + " frames a second");
-    }
-
     for (int raster : {0, 1}) {
         for (int n : {1000, 10000}) {
             char key[32];
@@ -347,6 +335,17 @@ int main(int argc, char **argv)
                                    " before each tick: a tick of 640,000 lines / ten of 64,000",
                                vxbench::fixed(r, 2), "<= 2", r <= 2.0,
                                us(t.counters.at("a_ns")) + " / " + us(t.counters.at("b_ns")));
+    }
+    if (const auto &t = m["tickrate"]; !t.counters.empty()) {
+        auto range = [&](const char *name) {
+            const std::string n(name);
+            return vxbench::fixed(t.counters.at(n + "_min"), 1) + " to " + vxbench::fixed(t.counters.at(n + "_max"), 1);
+        };
+        const double loose = t.counters.at("loose_median");
+        met &= vxbench::figure("10. ticks a second, tickrate 60 at 60 frames a second: shouldtick",
+                               vxbench::fixed(loose, 1), "below 60 (a minimum gap, not a rate)", loose < 59.0,
+                               range("loose") + " over 3 runs of 2 s; shouldtickfixed " + range("fixed") +
+                                   " in the same frames, " + range("fps") + " frames a second");
     }
     return met ? 0 : 1;
 }
