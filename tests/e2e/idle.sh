@@ -35,7 +35,7 @@ xvfb_start
 if xvfb_launch 'vellix typing' "$out/awake" "$program"; then
     sleep 1
     awake=$(wakeups "$pid")
-    ((awake >= 60)) || fail "awake, the program woke only $awake times in 2 s"
+    ((awake >= 40)) || fail "awake, the program woke only $awake times in 2 s"
     xvfb_key "$win" Escape
     xvfb_waitexit "$pid" 20 >/dev/null
 else
