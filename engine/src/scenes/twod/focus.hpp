@@ -34,9 +34,9 @@ struct focus : node {
     node *current = nullptr;        // the focused node, or null
 
     // Ring colour from theme->buttonborder[1]; the theme must outlive the node.
-    focus(vellix::theme *theme, vellix::scene *scn)
+    focus(vellix::theme *look, vellix::scene *scn)
     {
-        this->theme = theme;
+        theme = look;
         s = scn;
     }
 
