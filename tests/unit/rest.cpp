@@ -166,6 +166,23 @@ TEST_F(resting, animationwakesitforitsframes)
     EXPECT_EQ(app.spinner->ticksuntilnextframe(), 0);
 }
 
+// A progress bar that sweeps moves on the clock, so a program with one never rests; a bar that
+// shows a part done is still.
+TEST_F(resting, sweepingprogressbarkeepsitawake)
+{
+    for (bool sweeping : {false, true}) {
+        SCOPED_TRACE(sweeping ? "sweeping" : "a part done");
+        idler app;
+        twod::progressbar bar(nullptr, vellix::DEFAULT, 10, 200, 200, 20, 0, 1, 0.5f);
+        bar.indeterminate = sweeping;
+        app.boot();
+        app.s.nodes.push_back(&bar);
+        app.frames(4);
+        EXPECT_EQ(app.frames(6), sweeping ? "......" : "RRRRRR");
+        app.exit();
+    }
+}
+
 // Without a window there is nothing to wait in.
 TEST(restingwithoutwindow, doesnotrest)
 {
