@@ -1,5 +1,6 @@
 // The demo as a user meets it: start-up to the first presented frame on the headless backend,
-// and the CPU that it uses at rest in a window (under Xvfb when there is no display).
+// and the CPU that it uses at rest in a window (under Xvfb when there is no display); the same
+// for the widget gallery, which rests between its animation's frames.
 #include "bench.hpp"
 
 #include <cerrno>
@@ -31,19 +32,20 @@ std::vector<std::string> environment(const std::vector<std::string> &extra)
     return env;
 }
 
-// Starts the demo with its standard output (the banner) and error discarded; -1 on failure.
-pid_t spawn(const std::vector<std::string> &env)
+// Starts a program (the demo unless told) with its standard output (the banner) and error
+// discarded; -1 on failure.
+pid_t spawn(const std::vector<std::string> &env, const char *program = VELLIX_BENCH_DEMO)
 {
     std::vector<char *> envp;
     for (const auto &e : env) envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
-    char *argv[] = {const_cast<char *>(VELLIX_BENCH_DEMO), nullptr};
+    char *argv[] = {const_cast<char *>(program), nullptr};
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, VELLIX_BENCH_DEMO, &fa, nullptr, argv, envp.data());
+    const int rc = posix_spawn(&pid, program, &fa, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&fa);
     return rc == 0 ? pid : -1;
 }
@@ -82,8 +84,8 @@ double cputime(pid_t pid)
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// After a second to settle, CPU time over wall time for five seconds of the demo's window.
-void atrest(benchmark::State &st)
+// After 1.5 s to settle, CPU time over wall time for five seconds of the program's window.
+void atrest(benchmark::State &st, const char *program)
 {
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -92,9 +94,9 @@ void atrest(benchmark::State &st)
     }
     const auto env = environment({});
     for (auto _ : st) {
-        const pid_t pid = spawn(env);
+        const pid_t pid = spawn(env, program);
         if (pid < 0) {
-            st.SkipWithError("cannot start the demo");
+            st.SkipWithError("cannot start the program");
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -110,14 +112,34 @@ void atrest(benchmark::State &st)
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         if (!alive || c0 < 0 || c1 < 0) {
-            st.SkipWithError("the demo did not keep its window open");
+            st.SkipWithError("the program did not keep its window open");
             break;
         }
         st.counters["cpushare"] = (c1 - c0) / std::chrono::duration<double>(t1 - t0).count();
     }
 }
 
-BENCHMARK(atrest)->Name("demo/atrest")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(atrest, demo, VELLIX_BENCH_DEMO)->Name("demo/atrest")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+#if defined(VELLIX_BENCH_GALLERY)
+BENCHMARK_CAPTURE(atrest, gallery, VELLIX_BENCH_GALLERY)
+    ->Name("gallery/atrest")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+#endif
+
+// Prints one at-rest figure; false when it missed its target.
+bool restfigure(const vxbench::measured &r, const char *name, double target, const char *targettext)
+{
+    if (!r.error.empty() || r.ns.empty()) {
+        vxbench::unmeasured(name, targettext, r.error);
+        return true;
+    }
+    const double share = r.counters.at("cpushare");
+    return vxbench::figure(name, vxbench::fixed(share, 3), targettext, share < target,
+                           vxbench::fixed(share * 100.0, 1) + " % of one core over 5 s, under " +
+                               std::string(std::getenv("DISPLAY")));
+}
 
 } // namespace
 
@@ -138,14 +160,10 @@ int main(int argc, char **argv)
                                    vxbench::fixed(s.min() / 1e6, 1) + " ms), headless, to exit after one frame");
     }
 
-    const auto &r = m["demo/atrest"];
-    if (!r.error.empty() || r.ns.empty()) {
-        vxbench::unmeasured("6. demo at rest, 60 Hz window: CPU / wall time", "< 0.10", r.error);
-    } else {
-        const double share = r.counters.at("cpushare");
-        met &= vxbench::figure("6. demo at rest, 60 Hz window: CPU / wall time", vxbench::fixed(share, 3), "< 0.10",
-                               share < 0.10, vxbench::fixed(share * 100.0, 1) + " % of one core over 5 s, under " +
-                                                 std::string(std::getenv("DISPLAY")));
-    }
+    met &= restfigure(m["demo/atrest"], "6. demo at rest, 60 Hz window: CPU / wall time", 0.10, "< 0.10");
+#if defined(VELLIX_BENCH_GALLERY)
+    met &= restfigure(m["gallery/atrest"], "9. gallery left alone, resting, 60 Hz window: CPU / wall time", 0.01,
+                      "< 0.01");
+#endif
     return met ? 0 : 1;
 }

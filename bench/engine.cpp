@@ -142,6 +142,49 @@ void tick(benchmark::State &st)
 
 BENCHMARK(tick)->Name("tick")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
+// Ticks a second that each test lets through at tickrate 60 in a loop paced at 60 frames a
+// second, both tests in the same frames: three runs of two seconds, each rate's slowest, median
+// and fastest run. shouldtick loses the ticks of frames that come a little early; shouldtickfixed,
+// beside it, is as many a second as the frames (fewer than 60 when the machine is busy).
+void tickrate(benchmark::State &st)
+{
+    constexpr int RUNS = 3;
+    constexpr double SECONDS = 2.0;
+    vellix::harness::setpacing(true);
+    SetTargetFPS(RATE);
+    for (auto _ : st) {
+        std::vector<double> loose, fixed, fps;
+        for (int run = 0; run < RUNS; run++) {
+            idle a, b;
+            a.tickrate = b.tickrate = RATE;
+            int na = 0, nb = 0, frames = 0;
+            const double t0 = GetTime();
+            double t = t0;
+            for (; t - t0 < SECONDS; t = GetTime()) {
+                na += a.shouldtick();
+                nb += b.shouldtickfixed();
+                BeginDrawing();
+                EndDrawing();
+                frames++;
+            }
+            loose.push_back(na / (t - t0));
+            fixed.push_back(nb / (t - t0));
+            fps.push_back(frames / (t - t0));
+        }
+        for (auto *v : {&loose, &fixed, &fps}) std::sort(v->begin(), v->end());
+        const std::pair<const char *, std::vector<double> *> rates[] = {{"loose", &loose}, {"fixed", &fixed}, {"fps", &fps}};
+        for (const auto &[name, v] : rates) {
+            st.counters[std::string(name) + "_min"] = v->front();
+            st.counters[std::string(name) + "_median"] = (*v)[RUNS / 2];
+            st.counters[std::string(name) + "_max"] = v->back();
+        }
+    }
+    SetTargetFPS(0);
+    vellix::harness::setpacing(false);
+}
+
+BENCHMARK(tickrate)->Name("tickrate")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 //------------------------------------------------------------------------------------
 // Scene overhead. range(0): nodes; range(1): 1 rasterise, 0 record-and-discard. Recording is off
 // on both sides, so that only the calls themselves are paid for.
@@ -292,6 +335,17 @@ int main(int argc, char **argv)
                                    " before each tick: a tick of 640,000 lines / ten of 64,000",
                                vxbench::fixed(r, 2), "<= 2", r <= 2.0,
                                us(t.counters.at("a_ns")) + " / " + us(t.counters.at("b_ns")));
+    }
+    if (const auto &t = m["tickrate"]; !t.counters.empty()) {
+        auto range = [&](const char *name) {
+            const std::string n(name);
+            return vxbench::fixed(t.counters.at(n + "_min"), 1) + " to " + vxbench::fixed(t.counters.at(n + "_max"), 1);
+        };
+        const double loose = t.counters.at("loose_median");
+        met &= vxbench::figure("10. ticks a second, tickrate 60 at 60 frames a second: shouldtick",
+                               vxbench::fixed(loose, 1), "below 60 (a minimum gap, not a rate)", loose < 59.0,
+                               range("loose") + " over 3 runs of 2 s; shouldtickfixed " + range("fixed") +
+                                   " in the same frames, " + range("fps") + " frames a second");
     }
     return met ? 0 : 1;
 }

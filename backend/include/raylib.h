@@ -710,7 +710,7 @@ RLAPI const char *GetMonitorName(int monitor);                    // the monitor
 RLAPI void SetClipboardText(const char *text);                    // puts text on the clipboard
 RLAPI const char *GetClipboardText(void);                         // the clipboard's text; NULL when it holds none
 RLAPI Image GetClipboardImage(void);                              // the clipboard's image (none on Linux: an empty image)
-RLAPI void EnableEventWaiting(void);                              // each poll waits for an event
+RLAPI void EnableEventWaiting(void);                              // each poll waits for an event (never headless)
 RLAPI void DisableEventWaiting(void);                             // each poll returns at once (the default)
 
 //------------------------------------------------------------------------------------

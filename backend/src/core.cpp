@@ -363,6 +363,7 @@ void choosetime()
 } // namespace
 
 vellix::harness::virtualclock vellix::harness::virtualtime;
+vellix::harness::eventwait vellix::harness::waiting;
 
 //------------------------------------------------------------------------------------
 // Internals
@@ -376,6 +377,11 @@ bool softwarerendering() { return win.ready && win.software; }
 bool headlessopen() { return win.ready && win.headless; }
 SDL_Texture *screentarget() { return win.ready && !win.headless ? win.canvas : nullptr; }
 void askclose() { win.closerequest = true; }
+// As raylib does after an event wait: the next frame is paced and timed from the wake-up.
+void framewaited()
+{
+    if (!vellix::harness::virtualtime.on) win.prevend = clk::now();
+}
 void clearclose() { win.closerequest = false; }
 SDL_Window *sdlwindow() { return win.ready ? win.window : nullptr; }
 

@@ -3,6 +3,8 @@
 #include "inputstate.hpp"
 #include "internal.hpp"
 
+#include <vellix/virtualclock.hpp>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -171,6 +173,7 @@ void drainsdl()
     Vector2 beforemotion = in.mouse;
     while (SDL_PollEvent(&e)) {
         const Uint32 type = e.type;
+        vellix::harness::waiting.events++;
         switch (type) {
         case SDL_QUIT: vxb::askclose(); break;
         case SDL_WINDOWEVENT:
@@ -229,7 +232,7 @@ void drainsdl()
 
 void pumpsdl()
 {
-    if (vxb::eventwaiting()) SDL_WaitEvent(nullptr);
+    if (vxb::eventwaiting()) vxb::waitevents();
     drainsdl();
     while (vxb::pausedminimized() && !WindowShouldClose() && SDL_WaitEvent(nullptr)) drainsdl();
 }
@@ -295,6 +298,7 @@ void pollinput()
             harnessqueue[kept++] = q;
             continue;
         }
+        vellix::harness::waiting.events++;
         switch (q.k) {
         case queued::move: {
             moveevent(Vector2{q.x, q.y});

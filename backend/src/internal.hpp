@@ -161,6 +161,8 @@ void addwindowflags(unsigned int flags); // SetConfigFlags while the window is o
 void windowpollstart();            // the start of a poll, before its events
 void windowevent(Uint8 event);     // an SDL window event of the poll
 bool eventwaiting();               // EnableEventWaiting is on
+void waitevents();                 // a waiting poll's wait: the next SDL event, or the engine's limit
+void framewaited();                // after that wait: the next frame's time starts now
 bool pausedminimized();            // the poll waits until the window is restored
 void placepointer(Vector2 p);      // SetMousePosition and the cursor functions
 void applycursor(int cursor);      // the real window's cursor shape

@@ -2,7 +2,10 @@
 // A real window applies them through SDL; a headless one keeps them as set (see raylib.h).
 #include "internal.hpp"
 
+#include <vellix/virtualclock.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -157,6 +160,19 @@ void windowevent(Uint8 event)
 }
 
 bool eventwaiting() { return wx.eventwaiting; }
+
+// Without a limit SDL_WaitEvent blocks as raylib's wait for the window system does; with one, SDL
+// sleeps in the X connection until an event or the limit (whole milliseconds, rounded up).
+void waitevents()
+{
+    const double until = vellix::harness::waiting.until;
+    if (!(until >= 0)) SDL_WaitEvent(nullptr);
+    else {
+        const double ms = std::ceil((until - GetTime()) * 1000.0);
+        if (ms >= 1) SDL_WaitEventTimeout(nullptr, ms < 86400000.0 ? static_cast<int>(ms) : 86400000);
+    }
+    framewaited();
+}
 
 // raylib stops its loop while the window is iconified, unless asked to run on.
 bool pausedminimized()

@@ -24,6 +24,7 @@ constinit vellix::theme DEFAULTTHEMECODE = {
     .checkbox = {nullptr, 0, 0, 0, 0},
     .checkboxchecked = {nullptr, 0, 0, 0, 0},
     .tint = {255, 255, 255, 255},
+    .windowbackground = {0, 0, 0, 255},
 };
 
 namespace vellix {

@@ -1,11 +1,59 @@
 #include <vellix/program.hpp>
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/twod/animated.hpp>
+
+#include <raylib.h>
 
 #include <cmath>
 #include <cstdint>
 #include <time.h>
 
 namespace {
+
+// Frames that run after input before the program rests again: the one that shows it and one for
+// what follows a frame later (a button's pressed colour gives way to its hover colour).
+constexpr int RESTAFTERINPUT = 2;
+
+// wakein's request, taken over by the next rest.
+struct wakerequest {
+    std::uint64_t at = 0;
+    bool set = false;
+};
+wakerequest requested;
+
+// How far t lies ahead of now on the counter (negative: behind), modulo 2^64.
+std::int64_t ahead(std::uint64_t t, std::uint64_t now)
+{
+    return static_cast<std::int64_t>(t - now);
+}
+
+#if defined(VELLIX_VIRTUAL_CLOCK)
+// The backend counts the events its polls deliver.
+std::uint64_t inputevents()
+{
+    return vellix::harness::waiting.events;
+}
+#else
+// raylib does not count its events: a poll after which any input reads as changed counts as one.
+bool inputchanged()
+{
+    const Vector2 moved = GetMouseDelta(), wheel = GetMouseWheelMoveV();
+    if (moved.x != 0 || moved.y != 0 || wheel.x != 0 || wheel.y != 0 || IsWindowResized() || IsFileDropped())
+        return true;
+    for (int b = MOUSE_BUTTON_LEFT; b <= MOUSE_BUTTON_BACK; b++)
+        if (IsMouseButtonPressed(b) || IsMouseButtonReleased(b)) return true;
+    for (int k = 1; k < 512; k++)
+        if (IsKeyPressed(k) || IsKeyReleased(k) || IsKeyPressedRepeat(k)) return true;
+    return false;
+}
+
+std::uint64_t inputevents()
+{
+    static std::uint64_t polls = 0;
+    if (inputchanged()) polls++;
+    return polls;
+}
+#endif
 
 void sleep100ms()
 {
@@ -54,6 +102,99 @@ std::uint64_t virtualcounter() noexcept
     return s * clock + r * (clock / G) + r * (clock % G) / G;
 }
 #endif
+
+void wakein(double seconds) noexcept
+{
+    const std::uint64_t now = readcounter();
+    double counts = seconds * static_cast<double>(CPUCLOCK);
+    if (!(counts > 0)) counts = 0;                  // NaN or the past: at once
+    if (counts > 4e18) counts = 4e18;               // far beyond any run, still ahead modulo 2^64
+    const std::uint64_t at = now + static_cast<std::uint64_t>(counts);
+    if (requested.set && ahead(requested.at, now) <= ahead(at, now)) return;
+    requested = wakerequest{at, true};
+}
+
+bool program::rest(scene *s)
+{
+    if (!IsWindowReady()) return false;
+    restingstate &r = resting;
+    const std::uint64_t now = readcounter();
+    const std::uint64_t interval = tickrate > 0 ? static_cast<std::uint64_t>(CPUCLOCK / tickrate) : 0;
+
+    if (requested.set) {
+        if (!r.hasdeadline || ahead(requested.at, now) < ahead(r.deadline, now)) r.deadline = requested.at;
+        r.hasdeadline = true;
+        requested.set = false;
+    }
+    const std::uint64_t events = inputevents();
+    if (events != r.events) {
+        r.events = events;
+        r.busy = RESTAFTERINPUT;
+        r.tickwaited = interval > 0;
+        r.marktick = currenttick;
+        r.markscheduled = scheduledtick;
+        r.marktime = now;
+    }
+    // Input waits for a tick (a text input applies what was typed at the next one); a program
+    // that calls no tick test lets two intervals pass instead.
+    if (r.tickwaited && (currenttick != r.marktick || scheduledtick != r.markscheduled || now - r.marktime > 2 * interval))
+        r.tickwaited = false;
+    if (r.busy > 0) {
+        r.busy--;
+        return false;
+    }
+    if (r.tickwaited) return false;
+    if (r.hasdeadline && ahead(r.deadline, now) <= 0) {
+        r.hasdeadline = false;                      // this frame serves it
+        return false;
+    }
+
+    // The animated nodes' next frame change, on the tick anchor in use: the one that moved last.
+    int ticks = 0;
+    if (s != nullptr && interval > 0)
+        for (const nodes::node *n : s->nodes)
+            if (const auto *a = dynamic_cast<const nodes::twod::animated *>(n)) {
+                const int t = a->ticksuntilnextframe();
+                if (t > 0 && (ticks == 0 || t < ticks)) ticks = t;
+            }
+    std::uint64_t &anchor = now - scheduledtick <= now - currenttick ? scheduledtick : currenttick;
+    bool limited = false;
+    std::uint64_t wake = 0;
+    if (ticks > 0) {
+        wake = anchor + static_cast<std::uint64_t>(ticks) * interval;
+        if (ahead(wake, now) <= 0) return false;    // the tick test lets it through now
+        limited = true;
+    }
+    if (r.hasdeadline && (!limited || ahead(r.deadline, now) < ahead(wake, now))) {
+        wake = r.deadline;
+        limited = true;
+    }
+
+#if defined(VELLIX_VIRTUAL_CLOCK)
+    if (harness::virtualtime.on) return true;       // the same run every time: no waiting
+    harness::waiting.until =
+        limited ? GetTime() + static_cast<double>(ahead(wake, now)) / static_cast<double>(CPUCLOCK) : -1.0;
+#else
+    if (limited) return false;                      // raylib's event wait would not end in time
+#endif
+    EnableEventWaiting();
+    PollInputEvents();
+    DisableEventWaiting();
+#if defined(VELLIX_VIRTUAL_CLOCK)
+    harness::waiting.until = -1.0;
+#endif
+
+    // The ticks slept through, all but the last, so that the animation keeps its speed.
+    if (ticks > 0) {
+        std::uint64_t due = (readcounter() - anchor) / interval;
+        if (due > static_cast<std::uint64_t>(ticks)) due = static_cast<std::uint64_t>(ticks);
+        for (; due > 1; due--) {
+            anchor += interval;
+            s->tick();
+        }
+    }
+    return true;
+}
 
 void scene::release(scene *s)
 {

@@ -34,6 +34,7 @@ constinit vellix::theme LIGHTTHEMECODE = {
     .checkbox = {nullptr, 0, 0, 0, 0},
     .checkboxchecked = {nullptr, 0, 0, 0, 0},
     .tint = {225, 225, 225, 255},
+    .windowbackground = {236, 238, 242, 255},
 };
 
 constinit vellix::theme DARKTHEMECODE = {
@@ -58,6 +59,7 @@ constinit vellix::theme DARKTHEMECODE = {
     .checkbox = {nullptr, 0, 0, 0, 0},
     .checkboxchecked = {nullptr, 0, 0, 0, 0},
     .tint = {58, 58, 62, 255},
+    .windowbackground = {22, 22, 25, 255},
 };
 
 namespace vellix {

@@ -40,7 +40,6 @@ constexpr float ANIMY = 64;
 // The third column: the editing boxes, in the ready-made themes.
 constexpr float EDITX = 560;
 
-constexpr Color PAPER{236, 238, 242, 255};
 constexpr Color INK{34, 38, 46, 255};
 constexpr Color ACCENT{66, 104, 196, 255};
 
@@ -103,7 +102,7 @@ public:
     int submitted = 0;
 
     // Declared after the themes, which the button constructors read.
-    twod::colored background{PAPER, 0, 0, WIDTH, HEIGHT};
+    twod::colored background{BLANK, 0, 0, WIDTH, HEIGHT};   // the light theme's window colour, set in boot
     twod::text title{nullptr, &captions, 20, 18, 0, 0, 30, "vellix widget gallery"};
 
     twod::button counter{nullptr, &buttons, 20, 66, 40, 32, [this] { counted(count + 1); }};
@@ -161,6 +160,7 @@ public:
         buttons.font = GetFontDefault();
 
         vellix::theme *light = vellix::light();
+        background.c = light->windowbackground;
         lineedit.emplace(nullptr, light, EDITX, ANIMY + 32, 300, 30, 20);
         lineedit->placeholder = "one line: Enter submits";
         lineedit->onsubmit = [this] { submitted++; };
@@ -196,8 +196,10 @@ public:
         s.boot();
     }
 
+    // Left alone, the gallery sleeps between the GIF's frames: rest wakes it for them and for input.
     void tick() override
     {
+        rest(&s);
         if (shouldtickfixed()) s.tick();
     }
 

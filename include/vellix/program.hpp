@@ -93,6 +93,10 @@ constexpr bool tickduefixed(std::uint64_t now, std::uint64_t &scheduled, std::in
     return true;
 }
 
+// Asks a program that rests (program::rest) for a frame within seconds from now: for a timer, or a
+// node that changes at a time of its own. The earliest request wins; it holds until that frame.
+void wakein(double seconds) noexcept;
+
 class program {
     std::uint64_t currenttick;      // counter value of the last tick let through (of construction before that)
     std::uint64_t currentframe;     // counter value of the last frame let through by shoulddraw
@@ -156,8 +160,29 @@ public:
         return true;
     }
 
+    // Idle waiting. Called once a frame, first in tick (before the tick test), rest lets the
+    // program sleep while nothing happens: no input in the last frames, no tick due that input
+    // waits for, no frame of an animated node of s due and no wakein request due. It sleeps in
+    // raylib's event wait and wakes at the first input or window event, at a wakein time, or
+    // when an animated node of s changes its frame. The ticks that fall due while it sleeps for
+    // such a node are run on s at the wake-up, all but the one the tick test then lets through,
+    // so that the animation keeps its speed. Returns true after a rest: on virtual time (headless,
+    // where it never waits) when it would have rested. A real raylib has no time limit on its
+    // event wait, so there the program rests only while nothing is due at all. Event waiting is
+    // off again when it returns. Allocates nothing.
+    bool rest(scene *s);
+
 private:
     std::uint64_t scheduledtick = currenttick;   // when the last tick of shouldtickfixed was due
+
+    struct restingstate {
+        std::uint64_t events = 0;       // input events seen by the last rest
+        std::uint64_t deadline = 0;     // the earliest wakein request, in counts ...
+        bool hasdeadline = false;       // ... when there is one
+        int busy = 0;                   // frames still to run before resting again
+        bool tickwaited = false;        // input came: a tick must pass before resting
+        std::uint64_t marktick = 0, markscheduled = 0, marktime = 0;   // the tick anchors and the time when it came
+    } resting;
 
     void replacescene(scene *scn);
     bool changing = false;          // a changescene is under way

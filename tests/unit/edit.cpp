@@ -991,7 +991,7 @@ TEST_F(formscene, aclickmovesthefocus)
 }
 
 // Both themes: every state of a button and a toggle is visible against the box colour and
-// differs from the others, and text is legible on the box colour.
+// differs from the others, and text is legible on the box colour and on the window's.
 TEST(themes, coloursbystate)
 {
     hx::setheadless(true);
@@ -1013,6 +1013,10 @@ TEST(themes, coloursbystate)
         EXPECT_GE(std::abs(lum(t->booleanbutton[0]) - lum(t->booleanbutton[3])), 40);   // off and on apart
         EXPECT_GE(std::abs(lum(t->text) - lum(t->background)), 150);
         EXPECT_GE(std::abs(lum(t->buttonborder[1]) - lum(t->background)), 40);
+        // The window behind them: opaque, text legible on it, the boxes apart from it.
+        EXPECT_EQ(t->windowbackground.a, 255);
+        EXPECT_GE(std::abs(lum(t->text) - lum(t->windowbackground)), 150);
+        EXPECT_GE(std::abs(lum(t->background) - lum(t->windowbackground)), 8);
     }
     CloseWindow();
     hx::reset();

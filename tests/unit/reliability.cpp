@@ -328,7 +328,9 @@ TEST_F(headless, failedallocationsinloadingandtherecordaresoft)
 TEST_F(headless, failedallocationsinexportaresoft)
 {
 #ifdef VXT_ASAN
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any cap leaves";
+    GTEST_SKIP() << "skipped under AddressSanitizer: its shadow memory takes more address space than any cap "
+                    "(RLIMIT_AS) of the child leaves, so every cap would fail before the encoder runs; the "
+                    "default build runs this test";
 #else
     Image img = GenImageColor(512, 512, BLACK);
     unsigned int seed = 1;

@@ -163,6 +163,7 @@ TEST_F(themes, defaultvalues)
     EXPECT_EQ(d.background, z);
     EXPECT_EQ(d.textfieldbg, (Color{127, 0, 0, 127}));
     EXPECT_EQ(d.tint, w);
+    EXPECT_EQ(d.windowbackground, (Color{0, 0, 0, 255}));
     EXPECT_EQ(d.font.texture.id, 0u);
     EXPECT_EQ(d.font.glyphs, nullptr);
     EXPECT_EQ(d.font.recs, nullptr);

@@ -1,4 +1,5 @@
-// vellix/virtualclock.hpp - the offline backend's virtual time, as the engine's tick clock reads it
+// vellix/virtualclock.hpp - the offline backend's virtual time, as the engine's tick clock reads it,
+// and what the engine's idle waiting shares with the backend's event wait
 //
 // While a headless window is open and pacing is off (see <vellix/harness.hpp>), time is virtual:
 // each EndDrawing moves it on by the target frame time, and GetTime, GetFrameTime and GetFPS
@@ -23,6 +24,18 @@ struct virtualclock {
 
 // Written by the backend only; read by the engine's tick clock.
 extern virtualclock virtualtime;
+
+// What the engine's idle waiting (program::rest) shares with the backend. A real window's poll,
+// while EnableEventWaiting is on, waits for the next event as raylib does, but only until
+// `until` (GetTime's seconds) when that is 0 or more; raylib itself has no such limit, so a
+// program on it wakes for input only. Headless polls never wait.
+struct eventwait {
+    std::uint64_t events = 0;       // input and window events that polls have delivered; only grows
+    double until = -1;              // the latest end of a waiting poll; negative: none
+};
+
+// events: written by the backend; until: by the engine.
+extern eventwait waiting;
 
 } // namespace vellix::harness
 

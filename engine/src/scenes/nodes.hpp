@@ -26,6 +26,7 @@ struct theme {
     Image checkbox;             // not read by the node library
     Image checkboxchecked;      // not read by the node library
     Color tint;                 // colour a button takes when it is constructed
+    Color windowbackground;     // behind every widget: for the window's first, full-size colored node
 };
 
 namespace nodes {

@@ -4,7 +4,8 @@
 //
 // Both are complete: visible idle, hover and pressed colours for buttons and toggles, legible
 // text on the box colour, an outline, a focus ring (buttonborder[1]) and a selection colour
-// (textfieldbg) for the editing boxes. Their font is raylib's default font, which exists only
+// (textfieldbg) for the editing boxes, and a window background (windowbackground) for the
+// full-window colored node behind everything. Their font is raylib's default font, which exists only
 // once a window does: light() and dark() fill it in when a window is open and the theme's font
 // is still empty, so call them after InitWindow (before, the theme keeps an empty font, which
 // raylib draws in its default font but measures as zero). An application that wants another

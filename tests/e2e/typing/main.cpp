@@ -4,6 +4,7 @@
 //   typed: "..."
 // With the argument "shouldtick" it ticks with shouldtick instead of shouldtickfixed, and so
 // skips the ticks of frames that come a little early: the input must lose nothing either way.
+// With "rest" it rests (program::rest) while nothing happens, so that each key has to wake it.
 
 #include <murmel/term.hpp>
 #include <vellix/program.hpp>
@@ -21,6 +22,7 @@ public:
     vellix::nodes::twod::colored back{Color{30, 34, 40, 255}, 0, 0, 400, 100};
     vellix::nodes::twod::textinput line{nullptr, vellix::DEFAULT, 20, 30, 360, 40, 20};
     bool fixed = true;
+    bool resting = false;
 
     const char *CONF() override { return "typing.tdf"; }
     void boot() override
@@ -35,6 +37,7 @@ public:
     }
     void tick() override
     {
+        if (resting) rest(&s);
         if (fixed ? shouldtickfixed() : shouldtick()) s.tick();
     }
     void draw() override { s.draw(); }
@@ -51,6 +54,7 @@ int main(int argc, char **argv)
 {
     typing app;
     app.fixed = !(argc > 1 && std::strcmp(argv[1], "shouldtick") == 0);
+    app.resting = argc > 1 && std::strcmp(argv[1], "rest") == 0;
     app.boot();
     while (!WindowShouldClose()) {
         app.tick();

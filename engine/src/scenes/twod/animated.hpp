@@ -50,6 +50,14 @@ struct animated : virtual textured {
         return pixels * 4 <= LIMIT / std::uint64_t(frames);   // a * b <= L exactly when a <= L / b
     }
 
+    // Ticks until the shown frame changes: 1 when the next tick changes it, 0 when nothing plays
+    // (a single frame, a failed load, a released node). A program that rests wakes for it.
+    int ticksuntilnextframe() const noexcept
+    {
+        if (frames < 2) return 0;
+        return framedelay - framecounter > 1 ? framedelay - framecounter : 1;
+    }
+
     // Loads the file again when exit released its frames; a node never exited keeps what its
     // constructor loaded.
     void boot() override

@@ -1,6 +1,8 @@
 // progressbar: the part done, or the sweeping block, and the percentage
 #include <vellix/scenes/twod/progress.hpp>
 
+#include <vellix/program.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +39,7 @@ void progressbar::draw()
     DrawRectangleRec(track, shade(theme->background));
     const float w = std::max(0.0f, size.x);
     if (indeterminate) {
+        vellix::wakein(0);              // it moves on the clock: a resting program draws the next frame too
         const float start = sweep(GetTime());
         const float from = std::max(0.0f, start), to = std::min(1.0f, start + BLOCK);
         if (to > from)
