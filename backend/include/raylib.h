@@ -825,6 +825,17 @@ RLAPI void UnloadDroppedFiles(FilePathList files);                // frees the d
 RLAPI long GetFileModTime(const char *fileName);                  // the file's last change, in seconds since 1970
 
 //------------------------------------------------------------------------------------
+// Compression and encoding functions (results allocated, freed with MemFree, except the hashes)
+//------------------------------------------------------------------------------------
+RLAPI unsigned char *CompressData(const unsigned char *data, int dataSize, int *compDataSize); // raw DEFLATE stream of the data
+RLAPI unsigned char *DecompressData(const unsigned char *compData, int compDataSize, int *dataSize); // the data of a raw DEFLATE stream (at most 64 MiB)
+RLAPI char *EncodeDataBase64(const unsigned char *data, int dataSize, int *outputSize); // Base64 text of the data, NUL-terminated past outputSize
+RLAPI unsigned char *DecodeDataBase64(const unsigned char *data, int *outputSize); // the bytes of a NUL-terminated Base64 text
+RLAPI unsigned int ComputeCRC32(unsigned char *data, int dataSize); // CRC-32 (the one of zlib and PNG)
+RLAPI unsigned int *ComputeMD5(unsigned char *data, int dataSize); // MD5 as 4 words, kept until the next call
+RLAPI unsigned int *ComputeSHA1(unsigned char *data, int dataSize); // SHA-1 as 5 words, kept until the next call
+
+//------------------------------------------------------------------------------------
 // Automation events functionality
 //------------------------------------------------------------------------------------
 RLAPI AutomationEventList LoadAutomationEventList(const char *fileName); // a list from raylib's text file, or empty for NULL
