@@ -97,6 +97,26 @@ float viewrotation();              // degrees that view() turns by (a negative z
 void targetsize(int *width, int *height); // pixels of the surface drawn into now
 Rectangle visibleworld();          // what of the caller's coordinates reaches that surface (whole pixels, one more each side)
 SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
+
+// A draw into a render texture that blends translucent pixels in BLEND_ALPHA. raylib's OpenGL
+// blends alpha as it blends colour, srcA*srcA + dstA*(1 - srcA), so that a translucent draw
+// leaves an opaque texture translucent; SDL's software renderer keeps srcA + dstA*(1 - srcA).
+// While one is alive, the draw goes into a scratch layer of transparent black (where SDL's own
+// blending leaves the source premultiplied by its alpha), and its destructor blends the layer's
+// pixels within the box into the texture as OpenGL does. Elsewhere it does nothing: on the screen,
+// whose alpha nobody reads (screen reads are opaque, as in raylib), for opaque draws, in other
+// blend modes, and on a renderer whose composed blend modes already blend alpha so.
+class alphalayer {
+public:
+    alphalayer(int x0, int y0, int x1, int y1, bool translucent);   // target pixels the draw may touch
+    static bool wanted();   // a translucent draw would be layered now (into a render texture, software, BLEND_ALPHA)
+    ~alphalayer();
+    alphalayer(const alphalayer &) = delete;
+    alphalayer &operator=(const alphalayer &) = delete;
+private:
+    bool on = false;
+    SDL_Rect box{};
+};
 bool alphablending();              // that mode is plain alpha blending
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity
 void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -19,8 +21,15 @@ struct drawstate {
     bool scissor = false;
     SDL_Rect clip{};
     int blend = BLEND_ALPHA;
+    bool layered = false;             // an alphalayer is open: the draw goes into the scratch layer
 };
 drawstate state;
+
+// The scratch layer of alphalayer, as large as the largest target layered yet, and the pixels
+// of the layer and of the target within a box. Kept: a steady frame allocates nothing.
+SDL_Texture *scratch = nullptr;
+int scratchw = 0, scratchh = 0;
+std::vector<unsigned char> layerpixels, targetpixels;
 
 Matrix cameramatrix(Camera2D camera)
 {
@@ -117,18 +126,33 @@ Rectangle visibleworld()
 SDL_BlendMode blendmode()
 {
     // SDL's software renderer knows none of the composed modes: the nearest of its own stands in.
+    // Composed, each mode is raylib's OpenGL blend function, the alpha channel blended as colour;
+    // that matters only where alpha is kept, in a render texture.
     const bool composed = !softwarerendering();
+    const bool target = state.target != 0;
     switch (state.blend) {
-    case BLEND_ADDITIVE: return SDL_BLENDMODE_ADD;
+    case BLEND_ALPHA:
+        return composed && target
+                   ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_SRC_ALPHA,
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
+                   : SDL_BLENDMODE_BLEND;
+    case BLEND_ADDITIVE:
+        return composed && target
+                   ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                                SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
+                   : SDL_BLENDMODE_ADD;
     case BLEND_MULTIPLIED: return SDL_BLENDMODE_MUL;
     case BLEND_ADD_COLORS:
         return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
                         : SDL_BLENDMODE_ADD;
     case BLEND_SUBTRACT_COLORS:
+        // Source minus destination, as OpenGL's GL_FUNC_SUBTRACT that raylib takes: SDL's own
+        // renderers map SDL_BLENDOPERATION_SUBTRACT to it (its header's comment has it reversed).
         return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
-                                                     SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ONE,
-                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT)
+                                                     SDL_BLENDOPERATION_SUBTRACT, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT)
                         : SDL_BLENDMODE_BLEND;
     case BLEND_ALPHA_PREMULTIPLY:
         return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -140,6 +164,80 @@ SDL_BlendMode blendmode()
 }
 
 bool alphablending() { return blendmode() == SDL_BLENDMODE_BLEND; }
+
+bool alphalayer::wanted()
+{
+    return !state.layered && state.target != 0 && state.blend == BLEND_ALPHA && softwarerendering();
+}
+
+alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent)
+{
+    if (!translucent || !wanted()) return;
+    SDL_Renderer *r = renderer();
+    if (!r) return;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, state.targetw);
+    y1 = std::min(y1, state.targeth);
+    if (state.scissor) {
+        x0 = std::max(x0, state.clip.x);
+        y0 = std::max(y0, state.clip.y);
+        x1 = std::min(x1, state.clip.x + state.clip.w);
+        y1 = std::min(y1, state.clip.y + state.clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!scratch || scratchw < state.targetw || scratchh < state.targeth) {
+        const int w = std::max(scratchw, state.targetw), h = std::max(scratchh, state.targeth);
+        SDL_Texture *grown = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!grown) return;   // drawn straight into the target, with SDL's alpha
+        if (scratch) SDL_DestroyTexture(scratch);
+        scratch = grown;
+        scratchw = w;
+        scratchh = h;
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+    }
+    const std::size_t bytes = std::size_t(x1 - x0) * std::size_t(y1 - y0) * 4;
+    if (layerpixels.size() < bytes) {
+        try {
+            layerpixels.resize(bytes);
+            targetpixels.resize(bytes);
+        } catch (const std::bad_alloc &) {
+            return;
+        }
+    }
+    box = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderTarget(r, scratch);
+    applyclip();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderFillRect(r, &box);
+    on = state.layered = true;
+}
+
+alphalayer::~alphalayer()
+{
+    if (!on) return;
+    state.layered = false;
+    SDL_Renderer *r = renderer();
+    SDL_Texture *target = sdltexture(state.target);
+    const int pitch = box.w * 4;
+    const bool read = SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_RGBA32, layerpixels.data(), pitch) == 0;
+    settarget(target);
+    if (!read || SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_RGBA32, targetpixels.data(), pitch) != 0) return;
+    // The layer holds colour premultiplied by its alpha a: colour p + d*(1 - a), alpha a*a +
+    // dA*(1 - a), rounded to the nearest as OpenGL stores them.
+    const std::size_t n = std::size_t(box.w) * std::size_t(box.h) * 4;
+    for (std::size_t i = 0; i < n; i += 4) {
+        const unsigned char *l = &layerpixels[i];
+        unsigned char *d = &targetpixels[i];
+        const unsigned a = l[3];
+        if (a == 0) continue;
+        const unsigned keep = 255 - a;
+        for (int c = 0; c < 3; c++) d[c] = static_cast<unsigned char>(std::min(255u, (l[c] * 255u + d[c] * keep + 127) / 255));
+        d[3] = static_cast<unsigned char>((a * a + d[3] * keep + 127) / 255);
+    }
+    SDL_UpdateTexture(target, &box, targetpixels.data(), pitch);
+}
 
 void resetview()
 {
@@ -153,6 +251,10 @@ void resetdrawing()
     state.target = 0;
     state.scissor = false;
     state.blend = BLEND_ALPHA;
+    state.layered = false;
+    // The renderer that made the layer is gone (or about to be): it frees the texture itself.
+    scratch = nullptr;
+    scratchw = scratchh = 0;
 }
 
 } // namespace vxb

@@ -51,6 +51,7 @@ void fillrect(float x0, float y0, float x1, float y1, Color c)
     const int t = clampint(snap(y0), 0, th), b = clampint(snap(y1), 0, th);
     if (r <= l || b <= t) return;
     SDL_Renderer *rd = vxb::renderer();
+    vxb::alphalayer layer(l, t, r, b, c.a < 255);
     drawmode(rd, c);
     SDL_Rect rect{l, t, r - l, b - t};
     SDL_RenderFillRect(rd, &rect);
@@ -158,6 +159,22 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     }
     if (vertices.empty()) return;
     SDL_Renderer *r = vxb::renderer();
+    // The box of the vertices, for a translucent fill into a render texture.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool translucent = false;
+    if (vxb::alphalayer::wanted()) {
+        x0 = x1 = vertices[0].position.x;
+        y0 = y1 = vertices[0].position.y;
+        for (const SDL_Vertex &p : vertices) {
+            x0 = std::min(x0, p.position.x);
+            x1 = std::max(x1, p.position.x);
+            y0 = std::min(y0, p.position.y);
+            y1 = std::max(y1, p.position.y);
+            translucent = translucent || p.color.a < 255;
+        }
+    }
+    vxb::alphalayer layer(clampint(std::floor(x0), -1, tw), clampint(std::floor(y0), -1, th),
+                          clampint(std::ceil(x1) + 1, 0, tw), clampint(std::ceil(y1) + 1, 0, th), translucent);
     SDL_SetRenderDrawBlendMode(r, vxb::blendmode());
     // Indices that no two triangles share: without them SDL 2.26 takes neighbouring triangles
     // with two equal points for a rectangle, and fills the wrong one.
@@ -201,6 +218,18 @@ void drawlines(const Vector2 *pts, int n, Color c)
     }
     if (points.empty()) return;
     SDL_Renderer *r = vxb::renderer();
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (c.a < 255 && vxb::alphalayer::wanted()) {
+        x0 = x1 = points[0].x;
+        y0 = y1 = points[0].y;
+        for (const SDL_Point &p : points) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    vxb::alphalayer layer(x0, y0, x1 + 1, y1 + 1, c.a < 255);
     drawmode(r, c);
     SDL_RenderDrawPoints(r, points.data(), static_cast<int>(points.size()));
 }

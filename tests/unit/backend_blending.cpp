@@ -1,0 +1,134 @@
+// Alpha blending into render textures as raylib's OpenGL blends: the alpha channel like colour,
+// srcA*srcA + dstA*(1 - srcA), so that a translucent draw leaves an opaque texture translucent.
+// Measured on raylib 5.5 (Mesa): a render texture cleared to RAYWHITE, Fade(RAYWHITE, 0.6) drawn
+// over it, the texture drawn on black, shows grey 186.
+#include "vxtest.hpp"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+using blending = headless;
+
+// The texture's pixel at (x, y) of what was drawn into it (its rows are held upside down).
+Color texel(RenderTexture2D rt, int x, int y)
+{
+    Image im = LoadImageFromTexture(rt.texture);
+    const Color c = GetImageColor(im, x, rt.texture.height - 1 - y);
+    UnloadImage(im);
+    return c;
+}
+
+// A texture of 8 by 8 in one colour.
+Texture2D plaintexture(Color c)
+{
+    Image im = GenImageColor(8, 8, c);
+    Texture2D t = LoadTextureFromImage(im);
+    UnloadImage(im);
+    return t;
+}
+
+} // namespace
+
+TEST_F(blending, translucentdrawleavesanopaquetexturetranslucent)
+{
+    RenderTexture2D rt = LoadRenderTexture(40, 40);
+    BeginTextureMode(rt);
+    ClearBackground(RAYWHITE);
+    DrawRectangle(0, 0, 40, 40, Fade(RAYWHITE, 0.6f));
+    EndTextureMode();
+    EXPECT_EQ(texel(rt, 5, 5), (Color{245, 245, 245, 194}));   // 0.6*0.6 + 1*0.4 of 255
+    drawnframe f([&] { DrawTexture(rt.texture, 0, 0, WHITE); });
+    // 245 * 194/255 = 186.4: SDL's software blending onto the screen truncates it to 185.
+    EXPECT_NEAR(f.at(5, 5).r, 186, 1);
+    EXPECT_EQ(f.at(5, 5).g, f.at(5, 5).r);
+    UnloadRenderTexture(rt);
+}
+
+TEST_F(blending, everykindofdrawblendsalphaasraylib)
+{
+    const Color F = Fade(RAYWHITE, 0.6f);
+    Texture2D tex = plaintexture(F), solid = plaintexture(RAYWHITE);
+    const struct { const char *what; std::function<void()> draw; int x, y; } cases[] = {
+        {"rectangle", [&] { DrawRectangle(10, 10, 20, 20, F); }, 15, 15},
+        {"turned rectangle", [&] { DrawRectanglePro({20, 20, 20, 20}, {10, 10}, 30, F); }, 20, 20},
+        {"circle", [&] { DrawCircle(20, 20, 8, F); }, 20, 20},
+        {"gradient", [&] { DrawRectangleGradientV(10, 10, 20, 20, F, F); }, 15, 15},
+        {"line", [&] { DrawLine(0, 20, 40, 20, F); }, 15, 20},
+        {"texture", [&] { DrawTexture(tex, 16, 16, WHITE); }, 20, 20},
+        {"tinted texture", [&] { DrawTexture(solid, 16, 16, Color{255, 255, 255, 153}); }, 19, 19},
+        {"scaled texture", [&] { DrawTextureEx(tex, {10, 10}, 0, 2, WHITE); }, 20, 20},
+        {"turned texture", [&] { DrawTexturePro(tex, {0, 0, 8, 8}, {20, 20, 8, 8}, {4, 4}, 45, WHITE); }, 20, 20},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTexture2D rt = LoadRenderTexture(40, 40);
+        BeginTextureMode(rt);
+        ClearBackground(RAYWHITE);
+        c.draw();
+        EndTextureMode();
+        EXPECT_EQ(texel(rt, c.x, c.y), (Color{245, 245, 245, 194}));
+        EXPECT_EQ(texel(rt, 1, 1), (RAYWHITE));   // outside the draw: untouched
+        EXPECT_EQ(texel(rt, 38, 38), (RAYWHITE));
+        UnloadRenderTexture(rt);
+    }
+    UnloadTexture(tex);
+    UnloadTexture(solid);
+}
+
+TEST_F(blending, ontransparentandwithinthescissor)
+{
+    RenderTexture2D rt = LoadRenderTexture(20, 20);
+    BeginTextureMode(rt);
+    ClearBackground(BLANK);
+    DrawRectangle(0, 0, 20, 20, Fade(RED, 0.5f));   // alpha 127: 127*127/255 stays
+    BeginScissorMode(5, 5, 5, 5);
+    ClearBackground(Color{0, 0, 255, 255});
+    DrawRectangle(0, 0, 20, 20, Color{255, 255, 255, 51});
+    EndScissorMode();
+    EndTextureMode();
+    const Color clear = texel(rt, 2, 2);
+    EXPECT_EQ(clear.a, 63);
+    EXPECT_NEAR(clear.r, 115, 1);   // RED premultiplied by alpha 127, as OpenGL leaves it
+    EXPECT_NEAR(clear.g, 20, 1);
+    EXPECT_NEAR(clear.b, 27, 1);
+    // In the scissor: blue, then white at alpha 0.2 over it; outside it nothing changed.
+    EXPECT_EQ(texel(rt, 7, 7), (Color{51, 51, 255, 214}));   // 0.2*0.2 + 1*0.8 of 255, rounded
+    EXPECT_EQ(texel(rt, 4, 7), clear);
+    EXPECT_EQ(texel(rt, 10, 7), clear);
+    UnloadRenderTexture(rt);
+}
+
+TEST_F(blending, opaqueinkandotherblendmodesasbefore)
+{
+    // Texels of alpha 0 and 255 only, point-filtered: SDL's alpha and raylib's agree.
+    Image im = GenImageChecked(8, 8, 1, 1, WHITE, BLANK);
+    Texture2D chk = LoadTextureFromImage(im);
+    UnloadImage(im);
+    RenderTexture2D rt = LoadRenderTexture(20, 20);
+    BeginTextureMode(rt);
+    ClearBackground(Color{0, 0, 0, 100});
+    DrawTexture(chk, 0, 0, (WHITE));
+    BeginBlendMode(BLEND_ADDITIVE);
+    DrawRectangle(10, 10, 5, 5, Color{100, 0, 0, 128});   // adds colour, keeps alpha
+    EndBlendMode();
+    EndTextureMode();
+    EXPECT_EQ(texel(rt, 0, 0), (WHITE));
+    EXPECT_EQ(texel(rt, 1, 0), (Color{0, 0, 0, 100}));
+    const Color added = texel(rt, 12, 12);
+    EXPECT_NEAR(added.r, 50, 1);
+    EXPECT_EQ(added.a, 100);
+    UnloadRenderTexture(rt);
+    UnloadTexture(chk);
+}
+
+TEST_F(blending, thescreenkeepsitsopaquereads)
+{
+    drawnframe f([] {
+        ClearBackground(RAYWHITE);
+        DrawRectangle(0, 0, 10, 10, Fade(RAYWHITE, 0.6f));
+    });
+    EXPECT_EQ(f.at(5, 5), (RAYWHITE));
+}
