@@ -183,9 +183,12 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     SDL_RenderGeometry(r, nullptr, vertices.data(), n, indices.data(), n);
 }
 
-// Segments as OpenGL draws its lines, one pixel wide whatever the zoom: along the longer axis,
-// every pixel whose centre lies from the start up to (not including) the end, in the row or
-// column that the line crosses there.
+// Segments as Mesa draws OpenGL's lines under raylib's projection, one pixel wide whatever the
+// zoom: along the longer axis, every pixel whose centre lies between the ends, in the row or
+// column that the line crosses there. Ties go as measured there: a centre on the left end of a
+// flat segment counts and one on its right end does not, a centre on the bottom end of a steep
+// one counts and one on its top end does not; a segment exactly between two columns lights the
+// left one, exactly between two rows the lower one.
 void drawlines(const Vector2 *pts, int n, Color c)
 {
     if (!vxb::rasterising() || !pts || n < 2) return;
@@ -203,14 +206,16 @@ void drawlines(const Vector2 *pts, int n, Color c)
         const double slope = xmajor ? dy / dx : dx / dy;
         const double limit = xmajor ? tw : th, other = xmajor ? th : tw;
         if (s0 == s1) continue;
-        // Centres c + 0.5 in [s0, s1) going up, in (s1, s0] going down.
+        // Centres c + 0.5 in [lo, hi) across, in (lo, hi] down, whichever way the segment runs.
+        const double lo = std::min(s0, s1), hi = std::max(s0, s1);
         double first, last;
-        if (s1 > s0) { first = std::ceil(s0 - 0.5); last = std::ceil(s1 - 0.5) - 1; }
-        else { first = std::floor(s1 - 0.5) + 1; last = std::floor(s0 - 0.5); }
+        if (xmajor) { first = std::ceil(lo - 0.5); last = std::ceil(hi - 0.5) - 1; }
+        else { first = std::floor(lo - 0.5) + 1; last = std::floor(hi - 0.5); }
         first = std::max(first, 0.0);
         last = std::min(last, limit - 1);
         for (double k = first; k <= last; k++) {
-            const double m = std::floor(m0 + (k + 0.5 - s0) * slope);
+            const double at = m0 + (k + 0.5 - s0) * slope;
+            const double m = xmajor ? std::floor(at) : std::ceil(at) - 1;
             if (m < 0 || m >= other) continue;
             const int ki = static_cast<int>(k), mi = static_cast<int>(m);
             points.push_back(xmajor ? SDL_Point{ki, mi} : SDL_Point{mi, ki});
@@ -777,23 +782,13 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
     if (vxb::recording()) vxb::record("DrawRectangleLines", {posX, posY, width, height, color});
     if (width <= 0 || height <= 0) return;
     const float x = float(posX), y = float(posY), w = float(width), h = float(height);
-    if (!vxb::viewupright() || vxb::viewscale() != 1) {
-        // Through a zooming or turning camera the outline stays one pixel wide, as raylib's lines
-        // do: lines half a pixel inside the edges, the sides stopping short of the top and bottom.
-        const float e = 0.5f / vxb::viewscale();
-        const Vector2 p[8] = {{x, y + e}, {x + w, y + e}, {x + w, y + h - e}, {x, y + h - e},
-                              {x + e, y + 2 * e}, {x + e, y + h - 2 * e}, {x + w - e, y + 2 * e},
-                              {x + w - e, y + h - 2 * e}};
-        drawlines(p, 8, color);
-        return;
-    }
-    // Four strips that cover each border pixel once, so a translucent outline blends evenly.
-    rectangle(Rectangle{x, y, w, 1}, color);
-    if (height > 1) rectangle(Rectangle{x, y + h - 1, w, 1}, color);
-    if (height > 2) {
-        rectangle(Rectangle{x, y + 1, 1, h - 2}, color);
-        if (width > 1) rectangle(Rectangle{x + w - 1, y + 1, 1, h - 2}, color);
-    }
+    // raylib's four lines along the edges, each reaching half a pixel (of the camera's scale)
+    // beyond its corners; drawn with Mesa's ties they light x - 1 to x + w - 1 and y to y + h.
+    float e = 0.5f / vxb::view().a;
+    if (!std::isfinite(e)) e = 0.5f / vxb::viewscale();   // turned a quarter: raylib's is infinite
+    const Vector2 p[8] = {{x - e, y}, {x + w + e, y}, {x + w, y - e}, {x + w, y + h + e},
+                          {x + w + e, y + h}, {x - e, y + h}, {x, y + h + e}, {x, y - e}};
+    drawlines(p, 8, color);
 }
 
 void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color)
