@@ -86,9 +86,13 @@ struct affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;   // x' = a x + c y + tx, y' = b x + d y + ty
     Vector2 apply(Vector2 p) const { return Vector2{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 };
-// The first pixel whose centre lies at or past v: snapped so, the corners of a shape cover the
-// pixels whose centres it covers, as raylib's do, where SDL covers [a, b) of whole coordinates.
-inline float snap(float v) { return std::ceil(v - 0.5f); }
+// The first column whose centre lies at or past x, and the first row whose centre lies past y:
+// snapped so, the corners of a shape cover the pixels whose centres it covers, as raylib's do,
+// where SDL covers [a, b) of whole coordinates. A centre on an edge counts on the left and the
+// bottom, as on Mesa: raylib's projection turns the screen upside down for OpenGL, whose fill
+// rule counts left and (its) top edges.
+inline float snap(float x) { return std::ceil(x - 0.5f); }
+inline float snaprow(float y) { return std::floor(y + 0.5f); }
 const affine &view();              // the transform of BeginMode2D, the identity outside it
 bool viewidentity();               // view() is the identity
 bool viewupright();                // view() keeps rectangles axis-aligned and unmirrored

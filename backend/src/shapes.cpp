@@ -48,7 +48,7 @@ void fillrect(float x0, float y0, float x1, float y1, Color c)
     vxb::targetsize(&tw, &th);
     // Clamped as floats first: far-off coordinates would overflow SDL's integers.
     const int l = clampint(snap(x0), 0, tw), r = clampint(snap(x1), 0, tw);
-    const int t = clampint(snap(y0), 0, th), b = clampint(snap(y1), 0, th);
+    const int t = clampint(vxb::snaprow(y0), 0, th), b = clampint(vxb::snaprow(y1), 0, th);
     if (r <= l || b <= t) return;
     SDL_Renderer *rd = vxb::renderer();
     vxb::alphalayer layer(l, t, r, b, c.a < 255);
@@ -106,7 +106,7 @@ int clipedge(const cpoint *in, int n, cpoint *out, int axis, float limit, bool k
 void pushvertex(const cpoint &p)
 {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x), snap(p.y)},
+    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x), vxb::snaprow(p.y)},
                                   SDL_Color{channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
                                   SDL_FPoint{0, 0}});
 }

@@ -176,11 +176,11 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
         // The corner at the first pixel whose centre the copy covers, as raylib covers them; the
         // extent in whole pixels as SDL scales to it (the same for a whole-pixel extent), so that
         // a copy scaled beforehand to that extent lands on the very pixels of a scaled one.
-        SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(snap(d.y)), static_cast<int>(d.w),
+        SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(vxb::snaprow(d.y)), static_cast<int>(d.w),
                     static_cast<int>(d.h)};
         if (piece) {
             di.w = static_cast<int>(snap(d.x + d.w)) - di.x;
-            di.h = static_cast<int>(snap(d.y + d.h)) - di.y;
+            di.h = static_cast<int>(vxb::snaprow(d.y + d.h)) - di.y;
         }
         if (di.w <= 0 || di.h <= 0) return;
         if ((s.w != di.w || s.h != di.h) && (di.w > SDLMAXSIDE || di.h > SDLMAXSIDE)) return;   // SDL would allocate, then draw nothing

@@ -65,7 +65,7 @@ TEST_F(headless, beginmode2dmovesshapesuntilendmode2d)
     const row rows[] = {
         {"zoom", {{100, 50}, {10, 20}, 0, 2}, [] { DrawRectangle(10, 20, 5, 5, RED); }, {100, 50, 10, 10}},
         {"fractions by centres", {{0.25f, 0}, {0, 0}, 0, 1.5f}, [] { DrawRectangleRec({10, 10, 3, 3}, RED); },
-         {15, 15, 5, 4}},
+         {15, 15, 5, 5}},   // y 15 to 19.5: the centre on the bottom edge counts
         {"quarter turn", {{100, 100}, {0, 0}, 90, 1}, [] { DrawRectangle(0, 0, 10, 4, RED); }, {96, 100, 4, 10}},
         {"half turn", {{200, 200}, {0, 0}, 180, 1}, [] { DrawRectangle(0, 0, 10, 4, RED); }, {190, 196, 10, 4}},
         {"negative zoom", {{200, 200}, {0, 0}, 0, -2}, [] { DrawRectangle(0, 0, 10, 4, RED); }, {180, 192, 20, 8}},

@@ -42,7 +42,10 @@ TEST_F(headless, rectanglescoverthepixelswhosecentrestheycover)
     };
     const row rows[] = {
         {"fractional Rec", [] { DrawRectangleRec({340.5f, 10.25f, 40.5f, 30.75f}, RED); }, {340, 10, 41, 31}},
-        {"centres just inside", [] { DrawRectangleRec({10.49f, 20.5f, 2.02f, 1}, RED); }, {10, 20, 3, 1}},
+        // A centre on an edge counts on the left and the bottom, as on Mesa (rows 11 to 15 here).
+        {"edges through centres", [] { DrawRectangleRec({10.5f, 10.5f, 5, 5}, RED); }, {10, 11, 5, 5}},
+        {"a thick line through centres", [] { DrawLineEx({10, 15}, {60, 15}, 3, RED); }, {10, 14, 50, 3}},
+        {"centres just inside", [] { DrawRectangleRec({10.49f, 20.5f, 2.02f, 1}, RED); }, {10, 21, 3, 1}},
         {"no centre inside", [] { DrawRectangleRec({10.51f, 20.6f, 1.98f, 0.8f}, RED); }, {0, 0, 0, 0}},
         {"whole numbers", [] { DrawRectangle(3, 4, 5, 6, RED); }, {3, 4, 5, 6}},
         {"V", [] { DrawRectangleV({7.7f, 8.2f}, {2.6f, 3}, RED); }, {8, 8, 2, 3}},
@@ -50,7 +53,7 @@ TEST_F(headless, rectanglescoverthepixelswhosecentrestheycover)
         {"Pro a quarter turn", [] { DrawRectanglePro({100, 100, 10, 4}, {0, 0}, 90, RED); }, {96, 100, 4, 10}},
         {"pixel", [] { DrawPixel(7, 9, RED); }, {7, 9, 1, 1}},
         {"pixel V at a fraction", [] { DrawPixelV({7.6f, 9.4f}, RED); }, {8, 9, 1, 1}},
-        {"clipped at the frame", [] { DrawRectangleRec({-5.5f, 490.5f, 20, 40}, RED); }, {0, 490, 14, 10}},
+        {"clipped at the frame", [] { DrawRectangleRec({-5.5f, 490.5f, 20, 40}, RED); }, {0, 491, 14, 9}},
         {"lines Ex inside", [] { DrawRectangleLinesEx({10, 10, 6, 6}, 6, RED); }, {10, 10, 6, 6}},
     };
     for (const row &r : rows) {
