@@ -132,3 +132,19 @@ TEST_F(blending, thescreenkeepsitsopaquereads)
     });
     EXPECT_EQ(f.at(5, 5), (RAYWHITE));
 }
+
+TEST_F(blending, anunkeptmultisamplinghintiswarnedabout)
+{
+    // SDL's renderers have no multisampling: the hint is answered with a warning.
+    for (bool hint : {false, true}) {
+        CloseWindow();
+        vellix::harness::reset();
+        SetTraceLogLevel(LOG_WARNING);
+        if (hint) SetConfigFlags(FLAG_MSAA_4X_HINT);
+        capturestdout out;
+        open(100, 100);
+        const std::string said = out.take();
+        EXPECT_EQ(said.find("MSAA x4 is not available") != std::string::npos, hint) << said;
+    }
+    SetTraceLogLevel(LOG_INFO);
+}
