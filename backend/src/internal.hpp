@@ -102,25 +102,32 @@ void targetsize(int *width, int *height); // pixels of the surface drawn into no
 Rectangle visibleworld();          // what of the caller's coordinates reaches that surface (whole pixels, one more each side)
 SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
 
-// A draw into a render texture that blends translucent pixels in BLEND_ALPHA. raylib's OpenGL
-// blends alpha as it blends colour, srcA*srcA + dstA*(1 - srcA), so that a translucent draw
-// leaves an opaque texture translucent; SDL's software renderer keeps srcA + dstA*(1 - srcA).
-// While one is alive, the draw goes into a scratch layer of transparent black (where SDL's own
-// blending leaves the source premultiplied by its alpha), and its destructor blends the layer's
-// pixels within the box into the texture as OpenGL does. Elsewhere it does nothing: on the screen,
-// whose alpha nobody reads (screen reads are opaque, as in raylib), for opaque draws, in other
-// blend modes, and on a renderer whose composed blend modes already blend alpha so.
+// A draw whose pixels SDL cannot blend as raylib's OpenGL does. (1) A translucent draw into a
+// render texture in BLEND_ALPHA: OpenGL blends alpha as it blends colour, srcA*srcA + dstA*(1 -
+// srcA), so that a translucent draw leaves an opaque texture translucent; SDL's software renderer
+// keeps srcA + dstA*(1 - srcA). (2) Triangles with FLAG_MSAA_4X_HINT (smooth), in BLEND_ALPHA:
+// four samples a pixel, which SDL's renderers do not take. While one is alive the draw goes into a
+// scratch layer of transparent black (where SDL's own blending leaves the source premultiplied by
+// its alpha), at twice the target's resolution when smoothing (samplescale() is then 2: the draw
+// doubles its coordinates), and its destructor blends the layer's samples within the box into the target
+// as OpenGL does. Elsewhere it does nothing: for translucent draws on the screen, whose alpha
+// nobody reads (screen reads are opaque, as in raylib), opaque draws, other blend modes, and a
+// renderer whose composed blend modes already blend alpha so.
 class alphalayer {
 public:
-    alphalayer(int x0, int y0, int x1, int y1, bool translucent);   // target pixels the draw may touch
-    static bool wanted();   // a translucent draw would be layered now (into a render texture, software, BLEND_ALPHA)
+    alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool smooth = false); // target pixels the draw may touch
     ~alphalayer();
     alphalayer(const alphalayer &) = delete;
     alphalayer &operator=(const alphalayer &) = delete;
+    static bool wanted();      // a translucent draw would be layered now (into a render texture, software, BLEND_ALPHA)
+    static bool smoothing();   // a smooth draw would be multisampled now
+    int samplescale() const { return on ? scale : 1; }
 private:
     bool on = false;
+    int scale = 1;
     SDL_Rect box{};
 };
+void multisampling(bool on);       // InitWindow: FLAG_MSAA_4X_HINT was set
 bool alphablending();              // that mode is plain alpha blending
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity
 void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending

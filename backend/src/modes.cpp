@@ -22,13 +22,15 @@ struct drawstate {
     SDL_Rect clip{};
     int blend = BLEND_ALPHA;
     bool layered = false;             // an alphalayer is open: the draw goes into the scratch layer
+    bool multisample = false;         // FLAG_MSAA_4X_HINT at InitWindow: triangles are smoothed
 };
 drawstate state;
 
-// The scratch layer of alphalayer, as large as the largest target layered yet, and the pixels
-// of the layer and of the target within a box. Kept: a steady frame allocates nothing.
-SDL_Texture *scratch = nullptr;
-int scratchw = 0, scratchh = 0;
+// The scratch layer of alphalayer, as large as the largest target layered yet (twice that for
+// four samples a pixel), the texture that brings composed pixels back, and the pixels of the
+// layer and of the target within a box. Kept: a steady frame allocates nothing.
+SDL_Texture *scratch = nullptr, *upload = nullptr;
+int scratchw = 0, scratchh = 0, uploadw = 0, uploadh = 0;
 std::vector<unsigned char> layerpixels, targetpixels;
 
 Matrix cameramatrix(Camera2D camera)
@@ -170,15 +172,20 @@ bool alphalayer::wanted()
     return !state.layered && state.target != 0 && state.blend == BLEND_ALPHA && softwarerendering();
 }
 
-alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent)
+bool alphalayer::smoothing() { return !state.layered && state.multisample && state.blend == BLEND_ALPHA; }
+
+alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool smooth)
 {
-    if (!translucent || !wanted()) return;
+    smooth = smooth && smoothing();
+    if (!smooth && !(translucent && wanted())) return;
     SDL_Renderer *r = renderer();
     if (!r) return;
+    int tw, th;
+    targetsize(&tw, &th);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, state.targetw);
-    y1 = std::min(y1, state.targeth);
+    x1 = std::min(x1, tw);
+    y1 = std::min(y1, th);
     if (state.scissor) {
         x0 = std::max(x0, state.clip.x);
         y0 = std::max(y0, state.clip.y);
@@ -186,31 +193,40 @@ alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent)
         y1 = std::min(y1, state.clip.y + state.clip.h);
     }
     if (x1 <= x0 || y1 <= y0) return;
-    if (!scratch || scratchw < state.targetw || scratchh < state.targeth) {
-        const int w = std::max(scratchw, state.targetw), h = std::max(scratchh, state.targeth);
-        SDL_Texture *grown = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!grown) return;   // drawn straight into the target, with SDL's alpha
-        if (scratch) SDL_DestroyTexture(scratch);
-        scratch = grown;
-        scratchw = w;
-        scratchh = h;
-        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
-    }
+    const int k = smooth ? 2 : 1;
+    auto grow = [r](SDL_Texture *&tex, int &w, int &h, int needw, int needh, SDL_TextureAccess access) {
+        if (tex && w >= needw && h >= needh) return true;
+        const int nw = std::max(w, needw), nh = std::max(h, needh);
+        SDL_Texture *grown = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, access, nw, nh);
+        if (!grown) return false;
+        if (tex) SDL_DestroyTexture(tex);
+        tex = grown;
+        w = nw;
+        h = nh;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        return true;
+    };
+    // Without them the draw goes straight into the target, with SDL's alpha and no smoothing.
+    if (!grow(scratch, scratchw, scratchh, tw * k, th * k, SDL_TEXTUREACCESS_TARGET)) return;
+    if (!grow(upload, uploadw, uploadh, tw, th, SDL_TEXTUREACCESS_STREAMING)) return;
     const std::size_t bytes = std::size_t(x1 - x0) * std::size_t(y1 - y0) * 4;
-    if (layerpixels.size() < bytes) {
+    if (layerpixels.size() < bytes * k * k || targetpixels.size() < bytes) {
         try {
-            layerpixels.resize(bytes);
-            targetpixels.resize(bytes);
+            layerpixels.resize(std::max(layerpixels.size(), bytes * k * k));
+            targetpixels.resize(std::max(targetpixels.size(), bytes));
         } catch (const std::bad_alloc &) {
             return;
         }
     }
     box = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    scale = k;
     SDL_SetRenderTarget(r, scratch);
-    applyclip();
+    const SDL_Rect clip{state.clip.x * k, state.clip.y * k, state.clip.w * k, state.clip.h * k};
+    SDL_RenderSetClipRect(r, state.scissor ? &clip : nullptr);
+    const SDL_Rect layerbox{box.x * k, box.y * k, box.w * k, box.h * k};
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderFillRect(r, &box);
+    SDL_RenderFillRect(r, &layerbox);
     on = state.layered = true;
 }
 
@@ -219,24 +235,36 @@ alphalayer::~alphalayer()
     if (!on) return;
     state.layered = false;
     SDL_Renderer *r = renderer();
-    SDL_Texture *target = sdltexture(state.target);
+    const int k = scale;
+    const SDL_Rect layerbox{box.x * k, box.y * k, box.w * k, box.h * k};
+    const bool read = SDL_RenderReadPixels(r, &layerbox, SDL_PIXELFORMAT_RGBA32, layerpixels.data(), layerbox.w * 4) == 0;
+    settarget(state.target ? sdltexture(state.target) : screentarget());
     const int pitch = box.w * 4;
-    const bool read = SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_RGBA32, layerpixels.data(), pitch) == 0;
-    settarget(target);
     if (!read || SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_RGBA32, targetpixels.data(), pitch) != 0) return;
-    // The layer holds colour premultiplied by its alpha a: colour p + d*(1 - a), alpha a*a +
-    // dA*(1 - a), rounded to the nearest as OpenGL stores them.
-    const std::size_t n = std::size_t(box.w) * std::size_t(box.h) * 4;
-    for (std::size_t i = 0; i < n; i += 4) {
-        const unsigned char *l = &layerpixels[i];
-        unsigned char *d = &targetpixels[i];
-        const unsigned a = l[3];
-        if (a == 0) continue;
-        const unsigned keep = 255 - a;
-        for (int c = 0; c < 3; c++) d[c] = static_cast<unsigned char>(std::min(255u, (l[c] * 255u + d[c] * keep + 127) / 255));
-        d[3] = static_cast<unsigned char>((a * a + d[3] * keep + 127) / 255);
-    }
-    SDL_UpdateTexture(target, &box, targetpixels.data(), pitch);
+    // The layer holds colour premultiplied by its alpha a, one sample or four (two by two) to a
+    // pixel. Each sample blends as OpenGL blends, colour p + d*(1 - a), alpha a*a + dA*(1 - a),
+    // and a pixel is the mean of its samples (as a multisampled frame is resolved), rounded to
+    // the nearest as OpenGL stores it.
+    const unsigned samples = unsigned(k * k), half = 255 * samples / 2;
+    for (int y = 0; y < box.h; y++)
+        for (int x = 0; x < box.w; x++) {
+            unsigned char *d = &targetpixels[(std::size_t(y) * box.w + x) * 4];
+            unsigned sum[4] = {0, 0, 0, 0}, cover = 0;
+            for (int sy = 0; sy < k; sy++)
+                for (int sx = 0; sx < k; sx++) {
+                    const unsigned char *l = &layerpixels[((std::size_t(y) * k + sy) * layerbox.w + std::size_t(x) * k + sx) * 4];
+                    const unsigned a = l[3], keep = 255 - a;
+                    cover += a;
+                    for (int c = 0; c < 3; c++) sum[c] += std::min(255u * 255u, l[c] * 255u + d[c] * keep);
+                    sum[3] += a * a + d[3] * keep;
+                }
+            if (cover == 0) continue;
+            for (int c = 0; c < 4; c++) d[c] = static_cast<unsigned char>((sum[c] + half) / (255 * samples));
+        }
+    // Written back through a texture of its own, which reaches the screen as well as a texture.
+    const SDL_Rect from{0, 0, box.w, box.h};
+    SDL_UpdateTexture(upload, &from, targetpixels.data(), pitch);
+    SDL_RenderCopy(r, upload, &from, &box);
 }
 
 void resetview()
@@ -253,9 +281,11 @@ void resetdrawing()
     state.blend = BLEND_ALPHA;
     state.layered = false;
     // The renderer that made the layer is gone (or about to be): it frees the texture itself.
-    scratch = nullptr;
-    scratchw = scratchh = 0;
+    scratch = upload = nullptr;
+    scratchw = scratchh = uploadw = uploadh = 0;
 }
+
+void multisampling(bool on) { state.multisample = on; }
 
 } // namespace vxb
 

@@ -24,6 +24,7 @@ std::vector<int> indices;                // 0, 1, 2, ...
 std::vector<SDL_Point> points;
 std::vector<Vector2> shape;
 std::vector<Color> shapecolours;
+float vertexscale = 1;                   // 2 while triangles go into a multisampled layer
 
 using vxb::snap;
 
@@ -106,7 +107,7 @@ int clipedge(const cpoint *in, int n, cpoint *out, int axis, float limit, bool k
 void pushvertex(const cpoint &p)
 {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x), vxb::snaprow(p.y)},
+    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x * vertexscale), vxb::snaprow(p.y * vertexscale)},
                                   SDL_Color{channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
                                   SDL_FPoint{0, 0}});
 }
@@ -147,6 +148,8 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     int tw, th;
     vxb::targetsize(&tw, &th);
     const vxb::affine &v = vxb::view();
+    const bool smooth = vxb::alphalayer::smoothing();
+    vertexscale = smooth ? 2.0f : 1.0f;
     vertices.clear();
     for (int i = 0; i + 2 < count; i += 3) {
         cpoint t[3];
@@ -159,10 +162,10 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     }
     if (vertices.empty()) return;
     SDL_Renderer *r = vxb::renderer();
-    // The box of the vertices, for a translucent fill into a render texture.
+    // The box of the vertices, for a translucent fill into a render texture or a smoothed one.
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool translucent = false;
-    if (vxb::alphalayer::wanted()) {
+    if (smooth || vxb::alphalayer::wanted()) {
         x0 = x1 = vertices[0].position.x;
         y0 = y1 = vertices[0].position.y;
         for (const SDL_Vertex &p : vertices) {
@@ -172,9 +175,18 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
             y1 = std::max(y1, p.position.y);
             translucent = translucent || p.color.a < 255;
         }
+        x0 /= vertexscale;
+        x1 /= vertexscale;
+        y0 /= vertexscale;
+        y1 /= vertexscale;
     }
     vxb::alphalayer layer(clampint(std::floor(x0), -1, tw), clampint(std::floor(y0), -1, th),
-                          clampint(std::ceil(x1) + 1, 0, tw), clampint(std::ceil(y1) + 1, 0, th), translucent);
+                          clampint(std::ceil(x1) + 1, 0, tw), clampint(std::ceil(y1) + 1, 0, th), translucent, smooth);
+    if (smooth && layer.samplescale() != 2) {
+        // No layer (nothing of it on the target, or no memory for one): drawn unsmoothed.
+        for (SDL_Vertex &p : vertices) p.position = SDL_FPoint{snap(p.position.x / 2), vxb::snaprow(p.position.y / 2)};
+    }
+    vertexscale = 1;
     SDL_SetRenderDrawBlendMode(r, vxb::blendmode());
     // Indices that no two triangles share: without them SDL 2.26 takes neighbouring triangles
     // with two equal points for a rectangle, and fills the wrong one.

@@ -133,18 +133,49 @@ TEST_F(blending, thescreenkeepsitsopaquereads)
     EXPECT_EQ(f.at(5, 5), (RAYWHITE));
 }
 
-TEST_F(blending, anunkeptmultisamplinghintiswarnedabout)
+// FLAG_MSAA_4X_HINT: triangles take four samples a pixel (two by two), so that their edges are
+// smooth; axis-aligned edges on whole pixels stay sharp, as multisampling leaves them.
+TEST_F(blending, multisamplingsmoothstriangleedges)
 {
-    // SDL's renderers have no multisampling: the hint is answered with a warning.
-    for (bool hint : {false, true}) {
+    struct counts {
+        int partial = 0, quarter = 0, translucent = 0;
+        std::string said;
+    };
+    auto draw = [this](bool hint) {
         CloseWindow();
         vellix::harness::reset();
-        SetTraceLogLevel(LOG_WARNING);
         if (hint) SetConfigFlags(FLAG_MSAA_4X_HINT);
         capturestdout out;
         open(100, 100);
-        const std::string said = out.take();
-        EXPECT_EQ(said.find("MSAA x4 is not available") != std::string::npos, hint) << said;
-    }
-    SetTraceLogLevel(LOG_INFO);
+        counts n;
+        n.said = out.take();
+        drawnframe f([] {
+            DrawCircle(30, 30, 10, WHITE);
+            DrawTriangle({60, 10}, {60, 20}, {70, 20}, WHITE);   // its slanted edge through pixel corners
+            DrawRectangle(10, 60, 10, 10, WHITE);
+            DrawRectanglePro({50, 60, 10, 10}, {0, 0}, 0, WHITE);
+            DrawTriangle({50, 80}, {50, 90}, {60, 90}, Color{255, 255, 255, 128});
+        });
+        for (int y = 0; y < 100; y++)
+            for (int x = 0; x < 100; x++) {
+                const int v = f.at(x, y).r;
+                n.partial += v != 0 && v != 255 && y < 50;
+                n.quarter += y < 50 && x > 55 && v == 64;   // one sample of four: 255/4, rounded
+            }
+        n.translucent = f.at(52, 88).r;   // inside the half-transparent triangle
+        // Sharp where edges lie on whole pixels, smoothed or not.
+        int rects = 0;
+        for (int y = 55; y < 75; y++)
+            for (int x = 5; x < 75; x++) rects += f.at(x, y).r != 0 && f.at(x, y).r != 255;
+        EXPECT_EQ(rects, 0) << hint;
+        return n;
+    };
+    const counts plain = draw(false), smooth = draw(true);
+    EXPECT_EQ(plain.partial, 0);
+    EXPECT_EQ(smooth.said.find("DISPLAY: Trying to enable MSAA x4") != std::string::npos, true) << smooth.said;
+    EXPECT_EQ(plain.said.find("MSAA"), std::string::npos);
+    EXPECT_GT(smooth.partial, 40);   // the circle's rim and the triangle's slanted edge
+    EXPECT_EQ(smooth.quarter, 10);   // each pixel the slanted edge cuts through its corners
+    EXPECT_EQ(plain.translucent, smooth.translucent);   // inside, every sample blends the same
+    EXPECT_NEAR(smooth.translucent, 128, 1);
 }
