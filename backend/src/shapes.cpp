@@ -197,10 +197,10 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
 
 // Segments as Mesa draws OpenGL's lines under raylib's projection, one pixel wide whatever the
 // zoom: along the longer axis, every pixel whose centre lies between the ends, in the row or
-// column that the line crosses there. Ties go as measured there: a centre on the left end of a
-// flat segment counts and one on its right end does not, a centre on the bottom end of a steep
-// one counts and one on its top end does not; a segment exactly between two columns lights the
-// left one, exactly between two rows the lower one.
+// column that the line crosses there. Ties go as measured there (raylib 5.5 on llvmpipe): a
+// centre on the start of a flat segment counts and one on its end does not; a centre on the
+// bottom end of a steep one counts and one on its top end does not, whichever way it runs; a
+// segment exactly between two columns lights the left one, exactly between two rows the lower.
 void drawlines(const Vector2 *pts, int n, Color c)
 {
     if (!vxb::rasterising() || !pts || n < 2) return;
@@ -218,11 +218,11 @@ void drawlines(const Vector2 *pts, int n, Color c)
         const double slope = xmajor ? dy / dx : dx / dy;
         const double limit = xmajor ? tw : th, other = xmajor ? th : tw;
         if (s0 == s1) continue;
-        // Centres c + 0.5 in [lo, hi) across, in (lo, hi] down, whichever way the segment runs.
-        const double lo = std::min(s0, s1), hi = std::max(s0, s1);
+        // Centres c + 0.5 from the start up to the end across, in (top, bottom] down.
         double first, last;
-        if (xmajor) { first = std::ceil(lo - 0.5); last = std::ceil(hi - 0.5) - 1; }
-        else { first = std::floor(lo - 0.5) + 1; last = std::floor(hi - 0.5); }
+        if (xmajor && s1 > s0) { first = std::ceil(s0 - 0.5); last = std::ceil(s1 - 0.5) - 1; }
+        else if (xmajor) { first = std::floor(s1 - 0.5) + 1; last = std::floor(s0 - 0.5); }
+        else { first = std::floor(std::min(s0, s1) - 0.5) + 1; last = std::floor(std::max(s0, s1) - 0.5); }
         first = std::max(first, 0.0);
         last = std::min(last, limit - 1);
         for (double k = first; k <= last; k++) {
@@ -795,7 +795,8 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
     if (width <= 0 || height <= 0) return;
     const float x = float(posX), y = float(posY), w = float(width), h = float(height);
     // raylib's four lines along the edges, each reaching half a pixel (of the camera's scale)
-    // beyond its corners; drawn with Mesa's ties they light x - 1 to x + w - 1 and y to y + h.
+    // beyond its corners; drawn with Mesa's ties they light x - 1 to x + w and y to y + h, the
+    // bottom row one pixel longer than the top.
     float e = 0.5f / vxb::view().a;
     if (!std::isfinite(e)) e = 0.5f / vxb::viewscale();   // turned a quarter: raylib's is infinite
     const Vector2 p[8] = {{x - e, y}, {x + w + e, y}, {x + w, y - e}, {x + w, y + h + e},

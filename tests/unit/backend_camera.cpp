@@ -230,18 +230,19 @@ TEST_F(headless, outlinesstayonepixelwidethroughthecamera)
         EndMode2D();
     });
     // raylib's lines along the edges, reaching an eighth of a unit (half a pixel) past the
-    // corners: x 39 to 59, y 40 to 60 on Mesa, each side once and each corner twice.
+    // corners: x 39 to 60 (the bottom row one longer), y 40 to 60 on Mesa, each side once and
+    // where two lines cross twice.
     int n = 0;
     const Rectangle box = f.bounds(BLACK, &n);
     EXPECT_EQ(box.x, 39);
     EXPECT_EQ(box.y, 40);
-    EXPECT_EQ(box.width, 21);
+    EXPECT_EQ(box.width, 22);
     EXPECT_EQ(box.height, 21);
-    EXPECT_EQ(n, 21 + 21 + 19 + 19);
+    EXPECT_EQ(n, 21 + 22 + 19 + 19);
     const Color once = f.at(39, 45);
-    for (auto [x, y] : {std::pair{50, 40}, {59, 50}, {50, 60}, {39, 55}})
+    for (auto [x, y] : {std::pair{50, 40}, {59, 50}, {50, 60}, {39, 55}, {60, 60}, {39, 60}})
         EXPECT_EQ(f.at(x, y), once) << x << "," << y << ": blended once";
-    for (auto [x, y] : {std::pair{39, 40}, {59, 40}, {39, 60}, {59, 60}})
+    for (auto [x, y] : {std::pair{39, 40}, {59, 40}, {59, 60}})
         EXPECT_GT(f.at(x, y).r, once.r) << x << "," << y << ": where two lines meet, blended twice";
     EXPECT_EQ(f.at(41, 41), (BLACK));
 }
