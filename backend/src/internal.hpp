@@ -102,17 +102,16 @@ void targetsize(int *width, int *height); // pixels of the surface drawn into no
 Rectangle visibleworld();          // what of the caller's coordinates reaches that surface (whole pixels, one more each side)
 SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
 
-// A draw whose pixels SDL cannot blend as raylib's OpenGL does. (1) A translucent draw into a
-// render texture in BLEND_ALPHA: OpenGL blends alpha as it blends colour, srcA*srcA + dstA*(1 -
-// srcA), so that a translucent draw leaves an opaque texture translucent; SDL's software renderer
-// keeps srcA + dstA*(1 - srcA). (2) Triangles with FLAG_MSAA_4X_HINT (smooth), in BLEND_ALPHA:
-// four samples a pixel, which SDL's renderers do not take. While one is alive the draw goes into a
-// scratch layer of transparent black (where SDL's own blending leaves the source premultiplied by
-// its alpha), at twice the target's resolution when smoothing (samplescale() is then 2: the draw
-// doubles its coordinates), and its destructor blends the layer's samples within the box into the target
-// as OpenGL does. Elsewhere it does nothing: for translucent draws on the screen, whose alpha
-// nobody reads (screen reads are opaque, as in raylib), opaque draws, other blend modes, and a
-// renderer whose composed blend modes already blend alpha so.
+// A draw whose pixels SDL cannot blend as raylib's OpenGL does: (1) on the software renderer, a
+// draw in a composed mode (BLEND_ADD_COLORS, BLEND_SUBTRACT_COLORS, BLEND_ALPHA_PREMULTIPLY),
+// which it lacks, and a draw into a render texture in BLEND_ADDITIVE, or in BLEND_ALPHA with a
+// translucent source: OpenGL blends alpha as colour (srcA*srcA + dstA*(1 - srcA) in BLEND_ALPHA),
+// SDL keeps it otherwise; (2) triangles with FLAG_MSAA_4X_HINT (smooth): four samples a pixel,
+// which SDL's renderers do not take. While one is alive the draw goes unblended (blendmode()
+// gives SDL_BLENDMODE_NONE) into a scratch layer of transparent black, at twice the target's
+// resolution when smoothing (samplescale() is then 2: the draw doubles its coordinates), and its
+// destructor blends the layer's samples within the box into the target by the mode's OpenGL
+// blend function. Elsewhere it does nothing.
 class alphalayer {
 public:
     alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool smooth = false); // target pixels the draw may touch

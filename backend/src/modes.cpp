@@ -127,6 +127,8 @@ Rectangle visibleworld()
 
 SDL_BlendMode blendmode()
 {
+    // Into an alphalayer the source goes unblended: the layer blends it afterwards.
+    if (state.layered) return SDL_BLENDMODE_NONE;
     // SDL's software renderer knows none of the composed modes: the nearest of its own stands in.
     // Composed, each mode is raylib's OpenGL blend function, the alpha channel blended as colour;
     // that matters only where alpha is kept, in a render texture.
@@ -167,17 +169,47 @@ SDL_BlendMode blendmode()
 
 bool alphablending() { return blendmode() == SDL_BLENDMODE_BLEND; }
 
-bool alphalayer::wanted()
+namespace {
+
+// The modes that SDL's software renderer blends unlike OpenGL wherever it draws.
+bool composedmode(int mode)
 {
-    return !state.layered && state.target != 0 && state.blend == BLEND_ALPHA && softwarerendering();
+    return mode == BLEND_ADD_COLORS || mode == BLEND_SUBTRACT_COLORS || mode == BLEND_ALPHA_PREMULTIPLY;
 }
 
-bool alphalayer::smoothing() { return !state.layered && state.multisample && state.blend == BLEND_ALPHA; }
+// raylib's modes as their OpenGL blend functions, for one channel of a layer's sample s (alpha
+// a) over the target's d, all 0 to 255; alpha says that the channel is alpha itself.
+unsigned blendchannel(int mode, unsigned s, unsigned a, unsigned d)
+{
+    const unsigned keep = 255 - a;
+    switch (mode) {
+    case BLEND_ADDITIVE: return std::min(255u, (s * a + 127) / 255 + d);
+    case BLEND_MULTIPLIED: return (s * d + d * keep + 127) / 255;
+    case BLEND_ADD_COLORS: return std::min(255u, s + d);
+    case BLEND_SUBTRACT_COLORS: return s > d ? s - d : 0;
+    case BLEND_ALPHA_PREMULTIPLY: return std::min(255u, s + (d * keep + 127) / 255);
+    default: return (s * a + d * keep + 127) / 255;   // BLEND_ALPHA, and the custom modes as it
+    }
+}
+
+} // namespace
+
+bool alphalayer::wanted()
+{
+    return !state.layered && softwarerendering() && (state.target != 0 || composedmode(state.blend));
+}
+
+bool alphalayer::smoothing() { return !state.layered && state.multisample; }
 
 alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool smooth)
 {
     smooth = smooth && smoothing();
-    if (!smooth && !(translucent && wanted())) return;
+    // Into a render texture every mode but multiplying keeps alpha unlike OpenGL (alpha blending
+    // only where the source is translucent); the composed modes differ wherever they draw.
+    const int mode = state.blend;
+    const bool exact = wanted() && (composedmode(mode) || mode == BLEND_ADDITIVE ||
+                                    (mode != BLEND_MULTIPLIED && translucent));
+    if (!smooth && !exact) return;
     SDL_Renderer *r = renderer();
     if (!r) return;
     int tw, th;
@@ -241,25 +273,26 @@ alphalayer::~alphalayer()
     settarget(state.target ? sdltexture(state.target) : screentarget());
     const int pitch = box.w * 4;
     if (!read || SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_RGBA32, targetpixels.data(), pitch) != 0) return;
-    // The layer holds colour premultiplied by its alpha a, one sample or four (two by two) to a
-    // pixel. Each sample blends as OpenGL blends, colour p + d*(1 - a), alpha a*a + dA*(1 - a),
-    // and a pixel is the mean of its samples (as a multisampled frame is resolved), rounded to
-    // the nearest as OpenGL stores it.
-    const unsigned samples = unsigned(k * k), half = 255 * samples / 2;
+    // The layer holds the source as drawn, unblended, one sample or four (two by two) to a pixel;
+    // transparent black is taken for no source. Each sample blends by the mode's OpenGL blend
+    // function, alpha as colour, and a pixel is the mean of its samples (as a multisampled frame
+    // is resolved), rounded to the nearest.
+    const int mode = state.blend;
+    const unsigned samples = unsigned(k * k);
     for (int y = 0; y < box.h; y++)
         for (int x = 0; x < box.w; x++) {
             unsigned char *d = &targetpixels[(std::size_t(y) * box.w + x) * 4];
-            unsigned sum[4] = {0, 0, 0, 0}, cover = 0;
+            unsigned sum[4] = {0, 0, 0, 0};
+            bool touched = false;
             for (int sy = 0; sy < k; sy++)
                 for (int sx = 0; sx < k; sx++) {
                     const unsigned char *l = &layerpixels[((std::size_t(y) * k + sy) * layerbox.w + std::size_t(x) * k + sx) * 4];
-                    const unsigned a = l[3], keep = 255 - a;
-                    cover += a;
-                    for (int c = 0; c < 3; c++) sum[c] += std::min(255u * 255u, l[c] * 255u + d[c] * keep);
-                    sum[3] += a * a + d[3] * keep;
+                    const bool none = (l[0] | l[1] | l[2] | l[3]) == 0;
+                    touched = touched || !none;
+                    for (int c = 0; c < 4; c++) sum[c] += none ? d[c] : blendchannel(mode, l[c], l[3], d[c]);
                 }
-            if (cover == 0) continue;
-            for (int c = 0; c < 4; c++) d[c] = static_cast<unsigned char>((sum[c] + half) / (255 * samples));
+            if (!touched) continue;
+            for (int c = 0; c < 4; c++) d[c] = static_cast<unsigned char>((sum[c] + samples / 2) / samples);
         }
     // Written back through a texture of its own, which reaches the screen as well as a texture.
     const SDL_Rect from{0, 0, box.w, box.h};

@@ -236,7 +236,7 @@ void drawlines(const Vector2 *pts, int n, Color c)
     if (points.empty()) return;
     SDL_Renderer *r = vxb::renderer();
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (c.a < 255 && vxb::alphalayer::wanted()) {
+    if (vxb::alphalayer::wanted()) {
         x0 = x1 = points[0].x;
         y0 = y1 = points[0].y;
         for (const SDL_Point &p : points) {

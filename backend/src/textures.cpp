@@ -206,7 +206,7 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
     SDL_FPoint centre{origin.x * scale, origin.y * scale};
     // The box of the turned copy: its corners turned around the centre.
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    const bool see = translucent(*e, tint) && vxb::alphalayer::wanted();
+    const bool see = vxb::alphalayer::wanted();
     if (see) {
         const float rad = angle * 3.14159265358979323846f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
         const float px = d.x + centre.x, py = d.y + centre.y;
@@ -221,7 +221,8 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
         }
     }
     vxb::alphalayer layer(int(std::clamp(std::floor(x0) - 1, -1.0f, float(fw))), int(std::clamp(std::floor(y0) - 1, -1.0f, float(fh))),
-                          int(std::clamp(std::ceil(x1) + 1, 0.0f, float(fw))), int(std::clamp(std::ceil(y1) + 1, 0.0f, float(fh))), see);
+                          int(std::clamp(std::ceil(x1) + 1, 0.0f, float(fw))), int(std::clamp(std::ceil(y1) + 1, 0.0f, float(fh))),
+                          see && translucent(*e, tint));
     blendwith(tex);
     SDL_RenderCopyExF(r, tex, &s, &d, angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }

@@ -21,6 +21,12 @@ Color texel(RenderTexture2D rt, int x, int y)
     return c;
 }
 
+bool near(Color a, Color b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
 // A texture of 8 by 8 in one colour.
 Texture2D plaintexture(Color c)
 {
@@ -101,7 +107,7 @@ TEST_F(blending, ontransparentandwithinthescissor)
     UnloadRenderTexture(rt);
 }
 
-TEST_F(blending, opaqueinkandotherblendmodesasbefore)
+TEST_F(blending, opaqueinkkeepsitsalpha)
 {
     // Texels of alpha 0 and 255 only, point-filtered: SDL's alpha and raylib's agree.
     Image im = GenImageChecked(8, 8, 1, 1, WHITE, BLANK);
@@ -110,18 +116,55 @@ TEST_F(blending, opaqueinkandotherblendmodesasbefore)
     RenderTexture2D rt = LoadRenderTexture(20, 20);
     BeginTextureMode(rt);
     ClearBackground(Color{0, 0, 0, 100});
-    DrawTexture(chk, 0, 0, (WHITE));
-    BeginBlendMode(BLEND_ADDITIVE);
-    DrawRectangle(10, 10, 5, 5, Color{100, 0, 0, 128});   // adds colour, keeps alpha
-    EndBlendMode();
+    DrawTexture(chk, 0, 0, WHITE);
     EndTextureMode();
     EXPECT_EQ(texel(rt, 0, 0), (WHITE));
     EXPECT_EQ(texel(rt, 1, 0), (Color{0, 0, 0, 100}));
-    const Color added = texel(rt, 12, 12);
-    EXPECT_NEAR(added.r, 50, 1);
-    EXPECT_EQ(added.a, 100);
     UnloadRenderTexture(rt);
     UnloadTexture(chk);
+}
+
+// Every blend mode as raylib's OpenGL blend function, on the screen and into a render texture
+// (alpha blended as colour). Measured on raylib 5.5 (Mesa): additive red at alpha 128 into a
+// texture of alpha 100 leaves {50, 0, 0, 164}; subtracting {50, 100, 150} from grey 200 leaves
+// black (source minus destination).
+TEST_F(blending, everyblendmodeasopengl)
+{
+    const Color GREY{200, 200, 200, 255}, SRC{50, 100, 150, 128};
+    const struct { int mode; Color ground, src, screen, texture; } cases[] = {
+        {BLEND_ALPHA, GREY, SRC, {125, 150, 175, 255}, {125, 150, 175, 191}},
+        {BLEND_ADDITIVE, Color{0, 0, 0, 100}, Color{100, 0, 0, 128}, {50, 0, 0, 255}, {50, 0, 0, 164}},
+        {BLEND_MULTIPLIED, GREY, SRC, {139, 178, 217, 255}, {139, 178, 217, 255}},
+        {BLEND_ADD_COLORS, Color{100, 100, 100, 100}, SRC, {150, 200, 250, 255}, {150, 200, 250, 228}},
+        {BLEND_SUBTRACT_COLORS, GREY, Color{50, 100, 150, 255}, {0, 0, 0, 255}, {0, 0, 0, 0}},
+        {BLEND_SUBTRACT_COLORS, Color{10, 20, 30, 40}, SRC, {40, 80, 120, 255}, {40, 80, 120, 88}},
+        {BLEND_ALPHA_PREMULTIPLY, GREY, SRC, {150, 200, 250, 255}, {150, 200, 250, 255}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto draw = [&] {
+            BeginBlendMode(c.mode);
+            DrawRectangle(0, 0, 10, 10, c.src);
+            EndBlendMode();
+        };
+        drawnframe f([&] {
+            ClearBackground(c.ground);
+            draw();
+        });
+        // SDL blends alpha and multiplying itself, and rounds down where OpenGL rounds: one step.
+        const int tolerance = c.mode == BLEND_ALPHA || c.mode == BLEND_MULTIPLIED ? 1 : 0;
+        const Color on = f.at(5, 5);
+        EXPECT_TRUE(near(Color{on.r, on.g, on.b, 255}, c.screen, tolerance)) << on;
+        EXPECT_EQ(f.at(15, 15), c.ground);   // beside the draw: untouched
+        RenderTexture2D rt = LoadRenderTexture(20, 20);
+        BeginTextureMode(rt);
+        ClearBackground(c.ground);
+        draw();
+        EndTextureMode();
+        EXPECT_TRUE(near(texel(rt, 5, 5), c.texture, c.mode == BLEND_MULTIPLIED ? 1 : 0)) << texel(rt, 5, 5);
+        EXPECT_EQ(texel(rt, 15, 15), c.ground);
+        UnloadRenderTexture(rt);
+    }
 }
 
 TEST_F(blending, thescreenkeepsitsopaquereads)
@@ -176,6 +219,7 @@ TEST_F(blending, multisamplingsmoothstriangleedges)
     EXPECT_EQ(plain.said.find("MSAA"), std::string::npos);
     EXPECT_GT(smooth.partial, 40);   // the circle's rim and the triangle's slanted edge
     EXPECT_EQ(smooth.quarter, 10);   // each pixel the slanted edge cuts through its corners
-    EXPECT_EQ(plain.translucent, smooth.translucent);   // inside, every sample blends the same
+    // Inside, every sample blends the same (SDL's interpolated vertex colour may lose one step).
+    EXPECT_NEAR(plain.translucent, 128, 1);
     EXPECT_NEAR(smooth.translucent, 128, 1);
 }
