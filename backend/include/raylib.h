@@ -91,6 +91,10 @@
 //----------------------------------------------------------------------------------
 // Types
 //----------------------------------------------------------------------------------
+// Each of the basic types below comes with raylib's guard macro (RL_VECTOR2_TYPE and the others),
+// which headers of raylib's ecosystem (its math, GL-layer and GUI headers) test before declaring
+// the same type. Unlike raylib's, this header tests them too, so either may come first.
+
 // Boolean type for C before C23
 #if !defined(__cplusplus) && !defined(bool) && !defined(RL_BOOL_TYPE)
     typedef enum bool { false = 0, true = !false } bool;
@@ -98,30 +102,43 @@
 #endif
 
 // Vector2: two-component vector
+#if !defined(RL_VECTOR2_TYPE)
 typedef struct Vector2 {
     float x;
     float y;
 } Vector2;
+#define RL_VECTOR2_TYPE
+#endif
 
 // Vector3: three-component vector
+#if !defined(RL_VECTOR3_TYPE)
 typedef struct Vector3 {
     float x;
     float y;
     float z;
 } Vector3;
+#define RL_VECTOR3_TYPE
+#endif
 
 // Vector4: four-component vector (also a quaternion)
+#if !defined(RL_VECTOR4_TYPE)
 typedef struct Vector4 {
     float x;
     float y;
     float z;
     float w;
 } Vector4;
+#define RL_VECTOR4_TYPE
+#endif
 
 // Quaternion: a Vector4 holding a rotation
+#if !defined(RL_QUATERNION_TYPE)
 typedef Vector4 Quaternion;
+#define RL_QUATERNION_TYPE
+#endif
 
 // Matrix: 4x4 matrix of floats, column-major (m0..m3 is the first column), as OpenGL takes it
+#if !defined(RL_MATRIX_TYPE)
 typedef struct Matrix {
     float m0;
     float m4;
@@ -140,22 +157,30 @@ typedef struct Matrix {
     float m11;
     float m15;
 } Matrix;
+#define RL_MATRIX_TYPE
+#endif
 
 // Color: colour of four 8-bit channels: red, green, blue, alpha
+#if !defined(RL_COLOR_TYPE)
 typedef struct Color {
     unsigned char r;
     unsigned char g;
     unsigned char b;
     unsigned char a;
 } Color;
+#define RL_COLOR_TYPE
+#endif
 
 // Rectangle: axis-aligned rectangle: top-left corner and extent
+#if !defined(RL_RECTANGLE_TYPE)
 typedef struct Rectangle {
     float x;
     float y;
     float width;
     float height;
 } Rectangle;
+#define RL_RECTANGLE_TYPE
+#endif
 
 // Image: pixels in main memory, in the layout that format names
 typedef struct Image {
@@ -823,6 +848,17 @@ RLAPI bool IsFileDropped(void);                                   // files were 
 RLAPI FilePathList LoadDroppedFiles(void);                        // the paths of the last drop
 RLAPI void UnloadDroppedFiles(FilePathList files);                // frees the dropped paths
 RLAPI long GetFileModTime(const char *fileName);                  // the file's last change, in seconds since 1970
+
+//------------------------------------------------------------------------------------
+// Compression and encoding functions (results allocated, freed with MemFree, except the hashes)
+//------------------------------------------------------------------------------------
+RLAPI unsigned char *CompressData(const unsigned char *data, int dataSize, int *compDataSize); // raw DEFLATE stream of the data
+RLAPI unsigned char *DecompressData(const unsigned char *compData, int compDataSize, int *dataSize); // the data of a raw DEFLATE stream (at most 64 MiB)
+RLAPI char *EncodeDataBase64(const unsigned char *data, int dataSize, int *outputSize); // Base64 text of the data, NUL-terminated past outputSize
+RLAPI unsigned char *DecodeDataBase64(const unsigned char *data, int *outputSize); // the bytes of a NUL-terminated Base64 text
+RLAPI unsigned int ComputeCRC32(unsigned char *data, int dataSize); // CRC-32 (the one of zlib and PNG)
+RLAPI unsigned int *ComputeMD5(unsigned char *data, int dataSize); // MD5 as 4 words, kept until the next call
+RLAPI unsigned int *ComputeSHA1(unsigned char *data, int dataSize); // SHA-1 as 5 words, kept until the next call
 
 //------------------------------------------------------------------------------------
 // Automation events functionality

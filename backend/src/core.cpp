@@ -605,6 +605,9 @@ void InitWindow(int width, int height, const char *title)
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", win.screenw, win.screenh);
     TraceLog(LOG_INFO, "    > Render size:  %i x %i", win.renderw, win.renderh);
+    // SDL's renderers take no multisampling: the backend smooths triangles itself (modes.cpp).
+    if (configflags & FLAG_MSAA_4X_HINT) TraceLog(LOG_INFO, "DISPLAY: Trying to enable MSAA x4");
+    vxb::multisampling((configflags & FLAG_MSAA_4X_HINT) != 0);
     vxb::loaddefaultfont();
 }
 

@@ -94,9 +94,13 @@ struct affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;   // x' = a x + c y + tx, y' = b x + d y + ty
     Vector2 apply(Vector2 p) const { return Vector2{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 };
-// The first pixel whose centre lies at or past v: snapped so, the corners of a shape cover the
-// pixels whose centres it covers, as raylib's do, where SDL covers [a, b) of whole coordinates.
-inline float snap(float v) { return std::ceil(v - 0.5f); }
+// The first column whose centre lies at or past x, and the first row whose centre lies past y:
+// snapped so, the corners of a shape cover the pixels whose centres it covers, as raylib's do,
+// where SDL covers [a, b) of whole coordinates. A centre on an edge counts on the left and the
+// bottom, as on Mesa: raylib's projection turns the screen upside down for OpenGL, whose fill
+// rule counts left and (its) top edges.
+inline float snap(float x) { return std::ceil(x - 0.5f); }
+inline float snaprow(float y) { return std::floor(y + 0.5f); }
 const affine &view();              // the transform of BeginMode2D, the identity outside it
 bool viewidentity();               // view() is the identity
 bool viewupright();                // view() keeps rectangles axis-aligned and unmirrored
@@ -105,6 +109,32 @@ float viewrotation();              // degrees that view() turns by (a negative z
 void targetsize(int *width, int *height); // pixels of the surface drawn into now
 Rectangle visibleworld();          // what of the caller's coordinates reaches that surface (whole pixels, one more each side)
 SDL_BlendMode blendmode();         // what the mode of BeginBlendMode maps to
+
+// A draw whose pixels SDL cannot blend as raylib's OpenGL does: (1) on the software renderer, a
+// draw in a composed mode (BLEND_ADD_COLORS, BLEND_SUBTRACT_COLORS, BLEND_ALPHA_PREMULTIPLY),
+// which it lacks, and a draw into a render texture in BLEND_ADDITIVE, or in BLEND_ALPHA with a
+// translucent source: OpenGL blends alpha as colour (srcA*srcA + dstA*(1 - srcA) in BLEND_ALPHA),
+// SDL keeps it otherwise; (2) triangles with FLAG_MSAA_4X_HINT (smooth): four samples a pixel,
+// which SDL's renderers do not take. While one is alive the draw goes unblended (blendmode()
+// gives SDL_BLENDMODE_NONE) into a scratch layer of transparent black, at twice the target's
+// resolution when smoothing (samplescale() is then 2: the draw doubles its coordinates), and its
+// destructor blends the layer's samples within the box into the target by the mode's OpenGL
+// blend function. Elsewhere it does nothing.
+class alphalayer {
+public:
+    alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool smooth = false); // target pixels the draw may touch
+    ~alphalayer();
+    alphalayer(const alphalayer &) = delete;
+    alphalayer &operator=(const alphalayer &) = delete;
+    static bool wanted();      // a translucent draw would be layered now (into a render texture, software, BLEND_ALPHA)
+    static bool smoothing();   // a smooth draw would be multisampled now
+    int samplescale() const { return on ? scale : 1; }
+private:
+    bool on = false;
+    int scale = 1;
+    SDL_Rect box{};
+};
+void multisampling(bool on);       // InitWindow: FLAG_MSAA_4X_HINT was set
 bool alphablending();              // that mode is plain alpha blending
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity
 void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -19,8 +21,17 @@ struct drawstate {
     bool scissor = false;
     SDL_Rect clip{};
     int blend = BLEND_ALPHA;
+    bool layered = false;             // an alphalayer is open: the draw goes into the scratch layer
+    bool multisample = false;         // FLAG_MSAA_4X_HINT at InitWindow: triangles are smoothed
 };
 drawstate state;
+
+// The scratch layer of alphalayer, as large as the largest target layered yet (twice that for
+// four samples a pixel), the texture that brings composed pixels back, and the pixels of the
+// layer and of the target within a box. Kept: a steady frame allocates nothing.
+SDL_Texture *scratch = nullptr, *upload = nullptr;
+int scratchw = 0, scratchh = 0, uploadw = 0, uploadh = 0;
+std::vector<unsigned char> layerpixels, targetpixels;
 
 Matrix cameramatrix(Camera2D camera)
 {
@@ -116,19 +127,36 @@ Rectangle visibleworld()
 
 SDL_BlendMode blendmode()
 {
+    // Into an alphalayer the source goes unblended: the layer blends it afterwards.
+    if (state.layered) return SDL_BLENDMODE_NONE;
     // SDL's software renderer knows none of the composed modes: the nearest of its own stands in.
+    // Composed, each mode is raylib's OpenGL blend function, the alpha channel blended as colour;
+    // that matters only where alpha is kept, in a render texture.
     const bool composed = !softwarerendering();
+    const bool target = state.target != 0;
     switch (state.blend) {
-    case BLEND_ADDITIVE: return SDL_BLENDMODE_ADD;
+    case BLEND_ALPHA:
+        return composed && target
+                   ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_SRC_ALPHA,
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
+                   : SDL_BLENDMODE_BLEND;
+    case BLEND_ADDITIVE:
+        return composed && target
+                   ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                                SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
+                   : SDL_BLENDMODE_ADD;
     case BLEND_MULTIPLIED: return SDL_BLENDMODE_MUL;
     case BLEND_ADD_COLORS:
         return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
                         : SDL_BLENDMODE_ADD;
     case BLEND_SUBTRACT_COLORS:
+        // Source minus destination, as OpenGL's GL_FUNC_SUBTRACT that raylib takes: SDL's own
+        // renderers map SDL_BLENDOPERATION_SUBTRACT to it (its header's comment has it reversed).
         return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
-                                                     SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ONE,
-                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT)
+                                                     SDL_BLENDOPERATION_SUBTRACT, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT)
                         : SDL_BLENDMODE_BLEND;
     case BLEND_ALPHA_PREMULTIPLY:
         return composed ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -140,6 +168,137 @@ SDL_BlendMode blendmode()
 }
 
 bool alphablending() { return blendmode() == SDL_BLENDMODE_BLEND; }
+
+namespace {
+
+// The modes that SDL's software renderer blends unlike OpenGL wherever it draws.
+bool composedmode(int mode)
+{
+    return mode == BLEND_ADD_COLORS || mode == BLEND_SUBTRACT_COLORS || mode == BLEND_ALPHA_PREMULTIPLY;
+}
+
+// raylib's modes as their OpenGL blend functions, for one channel of a layer's sample s (alpha
+// a) over the target's d, all 0 to 255; alpha says that the channel is alpha itself.
+unsigned blendchannel(int mode, unsigned s, unsigned a, unsigned d)
+{
+    const unsigned keep = 255 - a;
+    switch (mode) {
+    case BLEND_ADDITIVE: return std::min(255u, (s * a + 127) / 255 + d);
+    case BLEND_MULTIPLIED: return (s * d + d * keep + 127) / 255;
+    case BLEND_ADD_COLORS: return std::min(255u, s + d);
+    case BLEND_SUBTRACT_COLORS: return s > d ? s - d : 0;
+    case BLEND_ALPHA_PREMULTIPLY: return std::min(255u, s + (d * keep + 127) / 255);
+    default: return (s * a + d * keep + 127) / 255;   // BLEND_ALPHA, and the custom modes as it
+    }
+}
+
+} // namespace
+
+bool alphalayer::wanted()
+{
+    return !state.layered && softwarerendering() && (state.target != 0 || composedmode(state.blend));
+}
+
+bool alphalayer::smoothing() { return !state.layered && state.multisample; }
+
+alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool smooth)
+{
+    smooth = smooth && smoothing();
+    // Into a render texture every mode but multiplying keeps alpha unlike OpenGL (alpha blending
+    // only where the source is translucent); the composed modes differ wherever they draw.
+    const int mode = state.blend;
+    const bool exact = wanted() && (composedmode(mode) || mode == BLEND_ADDITIVE ||
+                                    (mode != BLEND_MULTIPLIED && translucent));
+    if (!smooth && !exact) return;
+    SDL_Renderer *r = renderer();
+    if (!r) return;
+    int tw, th;
+    targetsize(&tw, &th);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, tw);
+    y1 = std::min(y1, th);
+    if (state.scissor) {
+        x0 = std::max(x0, state.clip.x);
+        y0 = std::max(y0, state.clip.y);
+        x1 = std::min(x1, state.clip.x + state.clip.w);
+        y1 = std::min(y1, state.clip.y + state.clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const int k = smooth ? 2 : 1;
+    auto grow = [r](SDL_Texture *&tex, int &w, int &h, int needw, int needh, SDL_TextureAccess access) {
+        if (tex && w >= needw && h >= needh) return true;
+        const int nw = std::max(w, needw), nh = std::max(h, needh);
+        SDL_Texture *grown = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, access, nw, nh);
+        if (!grown) return false;
+        if (tex) SDL_DestroyTexture(tex);
+        tex = grown;
+        w = nw;
+        h = nh;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        return true;
+    };
+    // Without them the draw goes straight into the target, with SDL's alpha and no smoothing.
+    if (!grow(scratch, scratchw, scratchh, tw * k, th * k, SDL_TEXTUREACCESS_TARGET)) return;
+    if (!grow(upload, uploadw, uploadh, tw, th, SDL_TEXTUREACCESS_STREAMING)) return;
+    const std::size_t bytes = std::size_t(x1 - x0) * std::size_t(y1 - y0) * 4;
+    if (layerpixels.size() < bytes * k * k || targetpixels.size() < bytes) {
+        try {
+            layerpixels.resize(std::max(layerpixels.size(), bytes * k * k));
+            targetpixels.resize(std::max(targetpixels.size(), bytes));
+        } catch (const std::bad_alloc &) {
+            return;
+        }
+    }
+    box = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    scale = k;
+    SDL_SetRenderTarget(r, scratch);
+    const SDL_Rect clip{state.clip.x * k, state.clip.y * k, state.clip.w * k, state.clip.h * k};
+    SDL_RenderSetClipRect(r, state.scissor ? &clip : nullptr);
+    const SDL_Rect layerbox{box.x * k, box.y * k, box.w * k, box.h * k};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderFillRect(r, &layerbox);
+    on = state.layered = true;
+}
+
+alphalayer::~alphalayer()
+{
+    if (!on) return;
+    state.layered = false;
+    SDL_Renderer *r = renderer();
+    const int k = scale;
+    const SDL_Rect layerbox{box.x * k, box.y * k, box.w * k, box.h * k};
+    const bool read = SDL_RenderReadPixels(r, &layerbox, SDL_PIXELFORMAT_RGBA32, layerpixels.data(), layerbox.w * 4) == 0;
+    settarget(state.target ? sdltexture(state.target) : screentarget());
+    const int pitch = box.w * 4;
+    if (!read || SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_RGBA32, targetpixels.data(), pitch) != 0) return;
+    // The layer holds the source as drawn, unblended, one sample or four (two by two) to a pixel;
+    // transparent black is taken for no source. Each sample blends by the mode's OpenGL blend
+    // function, alpha as colour, and a pixel is the mean of its samples (as a multisampled frame
+    // is resolved), rounded to the nearest.
+    const int mode = state.blend;
+    const unsigned samples = unsigned(k * k);
+    for (int y = 0; y < box.h; y++)
+        for (int x = 0; x < box.w; x++) {
+            unsigned char *d = &targetpixels[(std::size_t(y) * box.w + x) * 4];
+            unsigned sum[4] = {0, 0, 0, 0};
+            bool touched = false;
+            for (int sy = 0; sy < k; sy++)
+                for (int sx = 0; sx < k; sx++) {
+                    const unsigned char *l = &layerpixels[((std::size_t(y) * k + sy) * layerbox.w + std::size_t(x) * k + sx) * 4];
+                    const bool none = (l[0] | l[1] | l[2] | l[3]) == 0;
+                    touched = touched || !none;
+                    for (int c = 0; c < 4; c++) sum[c] += none ? d[c] : blendchannel(mode, l[c], l[3], d[c]);
+                }
+            if (!touched) continue;
+            for (int c = 0; c < 4; c++) d[c] = static_cast<unsigned char>((sum[c] + samples / 2) / samples);
+        }
+    // Written back through a texture of its own, which reaches the screen as well as a texture.
+    const SDL_Rect from{0, 0, box.w, box.h};
+    SDL_UpdateTexture(upload, &from, targetpixels.data(), pitch);
+    SDL_RenderCopy(r, upload, &from, &box);
+}
 
 void resetview()
 {
@@ -153,7 +312,13 @@ void resetdrawing()
     state.target = 0;
     state.scissor = false;
     state.blend = BLEND_ALPHA;
+    state.layered = false;
+    // The renderer that made the layer is gone (or about to be): it frees the texture itself.
+    scratch = upload = nullptr;
+    scratchw = scratchh = uploadw = uploadh = 0;
 }
+
+void multisampling(bool on) { state.multisample = on; }
 
 } // namespace vxb
 

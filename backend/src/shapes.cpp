@@ -24,6 +24,7 @@ std::vector<int> indices;                // 0, 1, 2, ...
 std::vector<SDL_Point> points;
 std::vector<Vector2> shape;
 std::vector<Color> shapecolours;
+float vertexscale = 1;                   // 2 while triangles go into a multisampled layer
 
 using vxb::snap;
 
@@ -48,9 +49,10 @@ void fillrect(float x0, float y0, float x1, float y1, Color c)
     vxb::targetsize(&tw, &th);
     // Clamped as floats first: far-off coordinates would overflow SDL's integers.
     const int l = clampint(snap(x0), 0, tw), r = clampint(snap(x1), 0, tw);
-    const int t = clampint(snap(y0), 0, th), b = clampint(snap(y1), 0, th);
+    const int t = clampint(vxb::snaprow(y0), 0, th), b = clampint(vxb::snaprow(y1), 0, th);
     if (r <= l || b <= t) return;
     SDL_Renderer *rd = vxb::renderer();
+    vxb::alphalayer layer(l, t, r, b, c.a < 255);
     drawmode(rd, c);
     SDL_Rect rect{l, t, r - l, b - t};
     SDL_RenderFillRect(rd, &rect);
@@ -105,7 +107,7 @@ int clipedge(const cpoint *in, int n, cpoint *out, int axis, float limit, bool k
 void pushvertex(const cpoint &p)
 {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x), snap(p.y)},
+    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x * vertexscale), vxb::snaprow(p.y * vertexscale)},
                                   SDL_Color{channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
                                   SDL_FPoint{0, 0}});
 }
@@ -146,6 +148,8 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     int tw, th;
     vxb::targetsize(&tw, &th);
     const vxb::affine &v = vxb::view();
+    const bool smooth = vxb::alphalayer::smoothing();
+    vertexscale = smooth ? 2.0f : 1.0f;
     vertices.clear();
     for (int i = 0; i + 2 < count; i += 3) {
         cpoint t[3];
@@ -158,6 +162,31 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     }
     if (vertices.empty()) return;
     SDL_Renderer *r = vxb::renderer();
+    // The box of the vertices, for a translucent fill into a render texture or a smoothed one.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool translucent = false;
+    if (smooth || vxb::alphalayer::wanted()) {
+        x0 = x1 = vertices[0].position.x;
+        y0 = y1 = vertices[0].position.y;
+        for (const SDL_Vertex &p : vertices) {
+            x0 = std::min(x0, p.position.x);
+            x1 = std::max(x1, p.position.x);
+            y0 = std::min(y0, p.position.y);
+            y1 = std::max(y1, p.position.y);
+            translucent = translucent || p.color.a < 255;
+        }
+        x0 /= vertexscale;
+        x1 /= vertexscale;
+        y0 /= vertexscale;
+        y1 /= vertexscale;
+    }
+    vxb::alphalayer layer(clampint(std::floor(x0), -1, tw), clampint(std::floor(y0), -1, th),
+                          clampint(std::ceil(x1) + 1, 0, tw), clampint(std::ceil(y1) + 1, 0, th), translucent, smooth);
+    if (smooth && layer.samplescale() != 2) {
+        // No layer (nothing of it on the target, or no memory for one): drawn unsmoothed.
+        for (SDL_Vertex &p : vertices) p.position = SDL_FPoint{snap(p.position.x / 2), vxb::snaprow(p.position.y / 2)};
+    }
+    vertexscale = 1;
     SDL_SetRenderDrawBlendMode(r, vxb::blendmode());
     // Indices that no two triangles share: without them SDL 2.26 takes neighbouring triangles
     // with two equal points for a rectangle, and fills the wrong one.
@@ -166,9 +195,12 @@ void drawtriangles(const Vector2 *pts, const Color *colours, Color uniform, int 
     SDL_RenderGeometry(r, nullptr, vertices.data(), n, indices.data(), n);
 }
 
-// Segments as OpenGL draws its lines, one pixel wide whatever the zoom: along the longer axis,
-// every pixel whose centre lies from the start up to (not including) the end, in the row or
-// column that the line crosses there.
+// Segments as Mesa draws OpenGL's lines under raylib's projection, one pixel wide whatever the
+// zoom: along the longer axis, every pixel whose centre lies between the ends, in the row or
+// column that the line crosses there. Ties go as measured there (raylib 5.5 on llvmpipe): a
+// centre on the start of a flat segment counts and one on its end does not; a centre on the
+// bottom end of a steep one counts and one on its top end does not, whichever way it runs; a
+// segment exactly between two columns lights the left one, exactly between two rows the lower.
 void drawlines(const Vector2 *pts, int n, Color c)
 {
     if (!vxb::rasterising() || !pts || n < 2) return;
@@ -186,14 +218,16 @@ void drawlines(const Vector2 *pts, int n, Color c)
         const double slope = xmajor ? dy / dx : dx / dy;
         const double limit = xmajor ? tw : th, other = xmajor ? th : tw;
         if (s0 == s1) continue;
-        // Centres c + 0.5 in [s0, s1) going up, in (s1, s0] going down.
+        // Centres c + 0.5 from the start up to the end across, in (top, bottom] down.
         double first, last;
-        if (s1 > s0) { first = std::ceil(s0 - 0.5); last = std::ceil(s1 - 0.5) - 1; }
-        else { first = std::floor(s1 - 0.5) + 1; last = std::floor(s0 - 0.5); }
+        if (xmajor && s1 > s0) { first = std::ceil(s0 - 0.5); last = std::ceil(s1 - 0.5) - 1; }
+        else if (xmajor) { first = std::floor(s1 - 0.5) + 1; last = std::floor(s0 - 0.5); }
+        else { first = std::floor(std::min(s0, s1) - 0.5) + 1; last = std::floor(std::max(s0, s1) - 0.5); }
         first = std::max(first, 0.0);
         last = std::min(last, limit - 1);
         for (double k = first; k <= last; k++) {
-            const double m = std::floor(m0 + (k + 0.5 - s0) * slope);
+            const double at = m0 + (k + 0.5 - s0) * slope;
+            const double m = xmajor ? std::floor(at) : std::ceil(at) - 1;
             if (m < 0 || m >= other) continue;
             const int ki = static_cast<int>(k), mi = static_cast<int>(m);
             points.push_back(xmajor ? SDL_Point{ki, mi} : SDL_Point{mi, ki});
@@ -201,6 +235,18 @@ void drawlines(const Vector2 *pts, int n, Color c)
     }
     if (points.empty()) return;
     SDL_Renderer *r = vxb::renderer();
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (vxb::alphalayer::wanted()) {
+        x0 = x1 = points[0].x;
+        y0 = y1 = points[0].y;
+        for (const SDL_Point &p : points) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    vxb::alphalayer layer(x0, y0, x1 + 1, y1 + 1, c.a < 255);
     drawmode(r, c);
     SDL_RenderDrawPoints(r, points.data(), static_cast<int>(points.size()));
 }
@@ -748,23 +794,14 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
     if (vxb::recording()) vxb::record("DrawRectangleLines", {posX, posY, width, height, color});
     if (width <= 0 || height <= 0) return;
     const float x = float(posX), y = float(posY), w = float(width), h = float(height);
-    if (!vxb::viewupright() || vxb::viewscale() != 1) {
-        // Through a zooming or turning camera the outline stays one pixel wide, as raylib's lines
-        // do: lines half a pixel inside the edges, the sides stopping short of the top and bottom.
-        const float e = 0.5f / vxb::viewscale();
-        const Vector2 p[8] = {{x, y + e}, {x + w, y + e}, {x + w, y + h - e}, {x, y + h - e},
-                              {x + e, y + 2 * e}, {x + e, y + h - 2 * e}, {x + w - e, y + 2 * e},
-                              {x + w - e, y + h - 2 * e}};
-        drawlines(p, 8, color);
-        return;
-    }
-    // Four strips that cover each border pixel once, so a translucent outline blends evenly.
-    rectangle(Rectangle{x, y, w, 1}, color);
-    if (height > 1) rectangle(Rectangle{x, y + h - 1, w, 1}, color);
-    if (height > 2) {
-        rectangle(Rectangle{x, y + 1, 1, h - 2}, color);
-        if (width > 1) rectangle(Rectangle{x + w - 1, y + 1, 1, h - 2}, color);
-    }
+    // raylib's four lines along the edges, each reaching half a pixel (of the camera's scale)
+    // beyond its corners; drawn with Mesa's ties they light x - 1 to x + w and y to y + h, the
+    // bottom row one pixel longer than the top.
+    float e = 0.5f / vxb::view().a;
+    if (!std::isfinite(e)) e = 0.5f / vxb::viewscale();   // turned a quarter: raylib's is infinite
+    const Vector2 p[8] = {{x - e, y}, {x + w + e, y}, {x + w, y - e}, {x + w, y + h + e},
+                          {x + w + e, y + h}, {x - e, y + h}, {x, y + h + e}, {x, y - e}};
+    drawlines(p, 8, color);
 }
 
 void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color)

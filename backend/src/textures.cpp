@@ -19,6 +19,21 @@ namespace {
 constexpr int KINDS = 4;
 int kindof(Color c) { return (c.r != 255 || c.g != 255 || c.b != 255 ? 1 : 0) | (c.a != 255 ? 2 : 0); }
 
+// Kinds of texel alpha: below 255, and strictly between 0 and 255. Only a texel of the second
+// kind (or one that filtering mixes with its neighbour) blends alpha differently from SDL in
+// a render texture (vxb::alphalayer).
+constexpr unsigned char CLEAR = 1, PARTIAL = 2;
+
+unsigned char alphasof(const unsigned char *rgba, std::size_t texels)
+{
+    unsigned char k = 0;
+    for (std::size_t i = 0; i < texels && k != (CLEAR | PARTIAL); i++) {
+        const unsigned char a = rgba[4 * i + 3];
+        if (a != 255) k |= a == 0 ? CLEAR : CLEAR | PARTIAL;
+    }
+    return k;
+}
+
 struct entry {
     SDL_Texture *tex;
     int w, h;
@@ -27,6 +42,7 @@ struct entry {
     SDL_Texture *copies[KINDS] = {};     // for the other kinds, made on first use
     bool target = false;                 // a render texture: no copies, held upside down as raylib's
     int wrap = TEXTURE_WRAP_REPEAT;      // how a source beyond the texture continues, raylib's default
+    unsigned char alphas = CLEAR | PARTIAL; // which alphas its texels hold, as far as known
 };
 std::unordered_map<unsigned int, entry> table;
 unsigned int nextid = 1;           // never reset: an id of a closed window stays unknown
@@ -114,6 +130,15 @@ void blendwith(SDL_Texture *tex)
 
 using vxb::snap;
 
+// Whether drawing e with tint can leave alpha that SDL blends unlike raylib (see alphalayer).
+bool translucent(const entry &e, Color tint)
+{
+    if (tint.a < 255 || e.target || (e.alphas & PARTIAL)) return true;
+    if (!(e.alphas & CLEAR)) return false;
+    SDL_ScaleMode mode;
+    return SDL_GetTextureScaleMode(e.tex, &mode) != 0 || mode != SDL_ScaleModeNearest;   // filtering mixes 0 and 255
+}
+
 // A source inside the texture (src), drawn into dst, flipped by flip; see draw. A piece of a
 // larger copy ends where its pixel centres end, so that it meets the next piece without a gap.
 void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint, int flip,
@@ -151,11 +176,11 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
         // The corner at the first pixel whose centre the copy covers, as raylib covers them; the
         // extent in whole pixels as SDL scales to it (the same for a whole-pixel extent), so that
         // a copy scaled beforehand to that extent lands on the very pixels of a scaled one.
-        SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(snap(d.y)), static_cast<int>(d.w),
+        SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(vxb::snaprow(d.y)), static_cast<int>(d.w),
                     static_cast<int>(d.h)};
         if (piece) {
             di.w = static_cast<int>(snap(d.x + d.w)) - di.x;
-            di.h = static_cast<int>(snap(d.y + d.h)) - di.y;
+            di.h = static_cast<int>(vxb::snaprow(d.y + d.h)) - di.y;
         }
         if (di.w <= 0 || di.h <= 0) return;
         if ((s.w != di.w || s.h != di.h) && (di.w > SDLMAXSIDE || di.h > SDLMAXSIDE)) return;   // SDL would allocate, then draw nothing
@@ -164,6 +189,7 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
         SDL_Texture *tex = texturefor(*e, tint);
         SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(tex, tint.a);
+        vxb::alphalayer layer(di.x, di.y, di.x + di.w, di.y + di.h, translucent(*e, tint));
         blendwith(tex);
         if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r, tex, &s, &di);
         else SDL_RenderCopyEx(r, tex, &s, &di, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -177,8 +203,27 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
     SDL_Texture *tex = texturefor(*e, tint);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    blendwith(tex);
     SDL_FPoint centre{origin.x * scale, origin.y * scale};
+    // The box of the turned copy: its corners turned around the centre.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const bool see = vxb::alphalayer::wanted();
+    if (see) {
+        const float rad = angle * 3.14159265358979323846f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+        const float px = d.x + centre.x, py = d.y + centre.y;
+        x0 = y0 = 1e9f;
+        x1 = y1 = -1e9f;
+        for (Vector2 k : {Vector2{d.x, d.y}, Vector2{d.x + d.w, d.y}, Vector2{d.x, d.y + d.h}, Vector2{d.x + d.w, d.y + d.h}}) {
+            const float x = px + (k.x - px) * cs - (k.y - py) * sn, y = py + (k.x - px) * sn + (k.y - py) * cs;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    vxb::alphalayer layer(int(std::clamp(std::floor(x0) - 1, -1.0f, float(fw))), int(std::clamp(std::floor(y0) - 1, -1.0f, float(fh))),
+                          int(std::clamp(std::ceil(x1) + 1, 0.0f, float(fw))), int(std::clamp(std::ceil(y1) + 1, 0.0f, float(fh))),
+                          see && translucent(*e, tint));
+    blendwith(tex);
     SDL_RenderCopyExF(r, tex, &s, &d, angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -313,7 +358,9 @@ unsigned int createtexture(int width, int height, const void *pixels)
     if (pixels) SDL_UpdateTexture(tex, nullptr, pixels, width * 4);
     unsigned int id = nextid++;
     try {
-        table.emplace(id, entry{tex, width, height});
+        entry e{tex, width, height};
+        if (pixels) e.alphas = alphasof(static_cast<const unsigned char *>(pixels), std::size_t(width) * std::size_t(height));
+        table.emplace(id, e);
     } catch (const std::bad_alloc &) {
         SDL_DestroyTexture(tex);
         return 0;
@@ -527,6 +574,7 @@ void UpdateTexture(Texture2D texture, const void *pixels)
         return;
     }
     if (!px) return;
+    e->alphas = alphasof(px, std::size_t(e->w) * std::size_t(e->h));
     SDL_UpdateTexture(e->tex, nullptr, px, e->w * 4);
     for (SDL_Texture *c : e->copies)
         if (c) SDL_UpdateTexture(c, nullptr, px, e->w * 4);
@@ -670,6 +718,7 @@ void UpdateTextureRec(Texture2D texture, Rectangle rec, const void *pixels)
                      static_cast<int>(rec.height)};
     // A rectangle reaching outside the texture is refused whole, as OpenGL refuses it.
     if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x > e->w - r.w || r.y > e->h - r.h) return;
+    e->alphas |= alphasof(static_cast<const unsigned char *>(pixels), std::size_t(r.w) * std::size_t(r.h));
     SDL_UpdateTexture(e->tex, &r, pixels, r.w * 4);
     for (SDL_Texture *c : e->copies)
         if (c) SDL_UpdateTexture(c, &r, pixels, r.w * 4);

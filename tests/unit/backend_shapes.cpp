@@ -42,7 +42,10 @@ TEST_F(headless, rectanglescoverthepixelswhosecentrestheycover)
     };
     const row rows[] = {
         {"fractional Rec", [] { DrawRectangleRec({340.5f, 10.25f, 40.5f, 30.75f}, RED); }, {340, 10, 41, 31}},
-        {"centres just inside", [] { DrawRectangleRec({10.49f, 20.5f, 2.02f, 1}, RED); }, {10, 20, 3, 1}},
+        // A centre on an edge counts on the left and the bottom, as on Mesa (rows 11 to 15 here).
+        {"edges through centres", [] { DrawRectangleRec({10.5f, 10.5f, 5, 5}, RED); }, {10, 11, 5, 5}},
+        {"a thick line through centres", [] { DrawLineEx({10, 15}, {60, 15}, 3, RED); }, {10, 14, 50, 3}},
+        {"centres just inside", [] { DrawRectangleRec({10.49f, 20.5f, 2.02f, 1}, RED); }, {10, 21, 3, 1}},
         {"no centre inside", [] { DrawRectangleRec({10.51f, 20.6f, 1.98f, 0.8f}, RED); }, {0, 0, 0, 0}},
         {"whole numbers", [] { DrawRectangle(3, 4, 5, 6, RED); }, {3, 4, 5, 6}},
         {"V", [] { DrawRectangleV({7.7f, 8.2f}, {2.6f, 3}, RED); }, {8, 8, 2, 3}},
@@ -50,7 +53,7 @@ TEST_F(headless, rectanglescoverthepixelswhosecentrestheycover)
         {"Pro a quarter turn", [] { DrawRectanglePro({100, 100, 10, 4}, {0, 0}, 90, RED); }, {96, 100, 4, 10}},
         {"pixel", [] { DrawPixel(7, 9, RED); }, {7, 9, 1, 1}},
         {"pixel V at a fraction", [] { DrawPixelV({7.6f, 9.4f}, RED); }, {8, 9, 1, 1}},
-        {"clipped at the frame", [] { DrawRectangleRec({-5.5f, 490.5f, 20, 40}, RED); }, {0, 490, 14, 10}},
+        {"clipped at the frame", [] { DrawRectangleRec({-5.5f, 490.5f, 20, 40}, RED); }, {0, 491, 14, 9}},
         {"lines Ex inside", [] { DrawRectangleLinesEx({10, 10, 6, 6}, 6, RED); }, {10, 10, 6, 6}},
     };
     for (const row &r : rows) {
@@ -217,10 +220,17 @@ TEST_F(headless, linesareonepixelwideandleaveouttheirend)
         {"vertical", [] { DrawLineV({30.5f, 10}, {30.5f, 13}, RED); }, {{30, 10}, {30, 11}, {30, 12}}},
         {"diagonal", [] { DrawLine(0, 0, 3, 3, RED); }, {{0, 0}, {1, 1}, {2, 2}}},
         {"steep", [] { DrawLine(40, 40, 41, 44, RED); }, {{40, 40}, {40, 41}, {40, 42}, {40, 43}}},
+        // Exactly between two columns the left one, between two rows the lower one, as on Mesa.
         {"strip", [] {
              const Vector2 p[] = {{50, 50}, {53, 50}, {53, 52}};
              DrawLineStrip(p, 3, RED);
-         }, {{50, 50}, {51, 50}, {52, 50}, {53, 50}, {53, 51}}},
+         }, {{50, 50}, {51, 50}, {52, 50}, {52, 51}}},
+        {"vertical at a whole x", [] { DrawLine(50, 10, 50, 13, RED); }, {{49, 10}, {49, 11}, {49, 12}}},
+        {"upwards", [] { DrawLine(50, 13, 50, 10, RED); }, {{49, 10}, {49, 11}, {49, 12}}},
+        // Ends on pixel centres: a flat line keeps its start, a steep one its bottom end.
+        {"leftwards from a centre", [] { DrawLineV({150.5f, 30}, {145.5f, 30}, RED); },
+         {{146, 30}, {147, 30}, {148, 30}, {149, 30}, {150, 30}}},
+        {"down from a centre", [] { DrawLineV({100.5f, 9.5f}, {100.5f, 12.5f}, RED); }, {{100, 10}, {100, 11}, {100, 12}}},
         {"zero length", [] { DrawLine(60, 60, 60, 60, RED); }, {}},
         {"far off, clipped", [] { DrawLineV({-1e9f, 70}, {2, 70}, RED); }, {{0, 70}, {1, 70}}},
     };
@@ -255,9 +265,13 @@ TEST_F(headless, thicklinesandoutlinescovertheirwidth)
         DrawRectangleLinesEx({30, 10, 8, 6}, 2, RED);
         DrawCircleLines(100, 100, 20, RED);
     });
-    for (auto [x, y] : {std::pair{10, 10}, {17, 15}, {10, 15}, {17, 10}, {30, 10}, {37, 15}, {31, 11}, {36, 14}})
+    // DrawRectangleLines lights x - 1 to x + w - 1 in its top row and x - 1 to x + w in its
+    // bottom row, y to y + h, as raylib 5.5's lines do on Mesa.
+    for (auto [x, y] : {std::pair{9, 10}, {17, 10}, {9, 16}, {18, 16}, {13, 10}, {13, 16}, {9, 13}, {17, 13},
+                        {30, 10}, {37, 15}, {31, 11}, {36, 14}})
         EXPECT_EQ(f.at(x, y), (RED)) << x << "," << y;
-    for (auto [x, y] : {std::pair{11, 11}, {16, 14}, {18, 10}, {32, 12}, {35, 13}, {100, 100}})
+    for (auto [x, y] : {std::pair{10, 11}, {16, 15}, {18, 10}, {18, 15}, {17, 9}, {13, 9}, {13, 17}, {8, 13},
+                        {32, 12}, {35, 13}, {100, 100}})
         EXPECT_EQ(f.at(x, y), BG) << x << "," << y;
     // The rim's chords lie inside the circle: the pixels just inside its right and bottom edges.
     EXPECT_EQ(f.at(119, 100), (RED)) << "the rim at angle 0";

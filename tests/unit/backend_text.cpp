@@ -168,7 +168,8 @@ TEST_F(headless, defaultfontisraylibsglyphtableandsurvivesunloadfont)
         EXPECT_EQ(GetGlyphInfo(def, cp).value, cp);
     }
     EXPECT_LE(1 + 11 * line + 10, 128);
-    // Every printable glyph shows something; the space and the C1 controls are blank.
+    // Every printable glyph shows something; the space, the C1 controls and the soft hyphen are
+    // blank, as in raylib's atlas.
     auto inked = [&](int cp) {
         const Image &im = def.glyphs[cp - 32].image;
         int n = 0;
@@ -176,7 +177,7 @@ TEST_F(headless, defaultfontisraylibsglyphtableandsurvivesunloadfont)
         return n;
     };
     for (int cp = 33; cp < 256; cp++)
-        if (cp < 128 || cp > 160) EXPECT_GT(inked(cp), 0) << cp;
+        if ((cp < 128 || cp > 160) && cp != 173) EXPECT_GT(inked(cp), 0) << cp;
         else EXPECT_EQ(inked(cp), 0) << cp;
     EXPECT_EQ(inked(' '), 0);
 
