@@ -59,7 +59,7 @@ constinit vellix::theme DARKTHEMECODE = {
     .checkbox = {nullptr, 0, 0, 0, 0},
     .checkboxchecked = {nullptr, 0, 0, 0, 0},
     .tint = {58, 58, 62, 255},
-    .windowbackground = {22, 22, 25, 255},
+    .windowbackground = {12, 12, 14, 255},
 };
 
 namespace vellix {

@@ -106,6 +106,13 @@ TEST_F(themes, readymadethemesmeetwcagcontrast)
             {"focus ring against the outline", t.buttonborder[1], t.border, 3},
             {"selection against the box", t.textfieldbg, t.background, 3},
         };
+        // The theme's own window colour lies in that range, and the boxes stand apart from it.
+        for (int ch = 0; ch < 3; ch++) {
+            const unsigned char v = (&t.windowbackground.r)[ch];
+            EXPECT_GE(v, (&c.windows[0].r)[ch]) << c.name << ", window background";
+            EXPECT_LE(v, (&c.windows[1].r)[ch]) << c.name << ", window background";
+        }
+        pairs.push_back({"text on the window", t.text, t.windowbackground, 4.5});
         for (const Color &w : c.windows) {
             pairs.push_back({"outline against the window", t.border, w, 3});
             pairs.push_back({"focus ring against the window", t.buttonborder[1], w, 3});
