@@ -31,7 +31,8 @@ struct theme {
 namespace nodes {
 
 // A scene element. A scene calls the four operations in list order; nothing in the engine
-// deletes a node, whose lifetime belongs to whoever created it.
+// deletes a node, whose lifetime belongs to whoever created it. Every node can be destroyed
+// through node *, so an application may hold its widgets as std::unique_ptr<node>.
 struct node {
     vellix::theme *theme = nullptr;  // style of a widget; null for nodes that use none
 
@@ -39,6 +40,9 @@ struct node {
     virtual void tick() = 0;         // on every pass in which the program's tick clock lets a tick through
     virtual void draw() = 0;         // every frame, between BeginDrawing and EndDrawing
     virtual void exit() = 0;         // once, when the scene ends
+
+    // Declared after the four operations, so that they keep the first slots of the virtual table.
+    virtual ~node() = default;
 };
 
 } // namespace nodes
