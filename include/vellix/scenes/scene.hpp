@@ -68,6 +68,7 @@ struct scene {
         ClearBackground(BLANK);
         BeginDrawing();
         const pass guard(*this);
+        const framepass frame;
         each([](::vellix::nodes::node *n, std::size_t) { n->draw(); });
         EndDrawing();
     }
@@ -89,6 +90,11 @@ struct scene {
     virtual ~scene() = default;
 
     bool passing() const noexcept { return state.running > 0; }   // a pass over the nodes is under way
+
+    // Run at the start of each drawing pass that no other drawing pass encloses, before its first
+    // node: nodes that read the input of a frame without a tick note there what state the frame
+    // began with (the text inputs set it). Null: nothing to run.
+    static inline void (*framestart)() = nullptr;
 
 private:
     friend class program;
@@ -159,6 +165,18 @@ private:
     }
 
     static void release(scene *s);   // deletes an orphaned scene (out of line: it is rare)
+
+    // Counts the drawing passes of all scenes under way; the outermost one runs framestart.
+    static inline int drawing = 0;
+    struct framepass {
+        framepass()
+        {
+            if (drawing++ == 0 && framestart) framestart();
+        }
+        ~framepass() { drawing--; }
+        framepass(const framepass &) = delete;
+        framepass &operator=(const framepass &) = delete;
+    };
 
     // Counts one pass. When the last one ends, a stop is over (unless the scene is dead) and an
     // orphaned scene is deleted: nothing touches the scene after that, the guard is the last
