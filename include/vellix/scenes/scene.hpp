@@ -39,6 +39,43 @@
 namespace vellix {
 
 class program;
+struct scene;
+
+// Told at the start of each tick or drawing pass of a scene that no other such pass encloses,
+// before its first node, of the scene that passes: the node library keeps there what must be
+// known of the state in which a frame's pass began (which one node takes the keyboard, what the
+// text inputs' focus was). Every live watcher is on one list; those of order 0 are told first.
+struct framewatcher {
+    explicit framewatcher(int order) noexcept : rank(order) { join(); }
+    framewatcher(const framewatcher &other) noexcept : rank(other.rank) { join(); }
+    framewatcher &operator=(const framewatcher &) noexcept { return *this; }   // keeps its place
+    virtual ~framewatcher()
+    {
+        if (prev) prev->next = next;
+        else first = next;
+        if (next) next->prev = prev;
+    }
+
+    virtual void framebegins(scene &s) = 0;
+
+    static void begin(scene &s)
+    {
+        for (int order = 0; order < 2; order++)
+            for (framewatcher *w = first; w; w = w->next)
+                if (w->rank == order) w->framebegins(s);
+    }
+
+private:
+    const int rank;
+    framewatcher *prev = nullptr, *next = nullptr;
+    static inline framewatcher *first = nullptr;
+    void join() noexcept
+    {
+        next = first;
+        if (first) first->prev = this;
+        first = this;
+    }
+};
 
 struct scene {
     std::vector<::vellix::nodes::node *> nodes;   // in boot, tick, draw and exit order; not owned
@@ -68,7 +105,7 @@ struct scene {
         ClearBackground(BLANK);
         BeginDrawing();
         const pass guard(*this);
-        const framepass frame;
+        const framepass frame(*this);
         each([](::vellix::nodes::node *n, std::size_t) { n->draw(); });
         EndDrawing();
     }
@@ -76,6 +113,7 @@ struct scene {
     virtual void tick()
     {
         const pass guard(*this);
+        const framepass frame(*this);
         each([](::vellix::nodes::node *n, std::size_t) { n->tick(); });
     }
 
@@ -90,11 +128,6 @@ struct scene {
     virtual ~scene() = default;
 
     bool passing() const noexcept { return state.running > 0; }   // a pass over the nodes is under way
-
-    // Run at the start of each drawing pass that no other drawing pass encloses, before its first
-    // node: nodes that read the input of a frame without a tick note there what state the frame
-    // began with (the text inputs set it). Null: nothing to run.
-    static inline void (*framestart)() = nullptr;
 
 private:
     friend class program;
@@ -166,14 +199,15 @@ private:
 
     static void release(scene *s);   // deletes an orphaned scene (out of line: it is rare)
 
-    // Counts the drawing passes of all scenes under way; the outermost one runs framestart.
-    static inline int drawing = 0;
+    // Counts the tick and drawing passes of all scenes under way; the outermost one tells the
+    // frame watchers that a frame's pass begins.
+    static inline int framing = 0;
     struct framepass {
-        framepass()
+        explicit framepass(scene &s)
         {
-            if (drawing++ == 0 && framestart) framestart();
+            if (framing++ == 0) framewatcher::begin(s);
         }
-        ~framepass() { drawing--; }
+        ~framepass() { framing--; }
         framepass(const framepass &) = delete;
         framepass &operator=(const framepass &) = delete;
     };

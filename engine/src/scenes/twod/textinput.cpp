@@ -1,7 +1,6 @@
 // textinput and textinputfield: focus and editing in tick; in draw, the input of tickless frames
 // is read by the same rules and its edits kept for the next tick, and the cursor bar drawn
 #include <vellix/scenes/twod/textinput.hpp>
-#include <vellix/scenes/scene.hpp>
 #include <vellix/toint.hpp>
 
 #include <algorithm>
@@ -9,46 +8,19 @@
 
 namespace vellix::nodes::twod {
 
-inputbacklog *inputbacklog::first = nullptr;
-
-inputbacklog::inputbacklog() { join(); }
-
-inputbacklog::inputbacklog(const inputbacklog &other)
-    : count(other.count), taken(other.taken), seen(other.seen)
+inputbacklog::inputbacklog(const inputbacklog &other) noexcept
+    : framewatcher(other), count(other.count), taken(other.taken), seen(other.seen)
 {
     std::copy(other.events, other.events + other.count, events);
-    join();
 }
 
-inputbacklog &inputbacklog::operator=(const inputbacklog &other)
+inputbacklog &inputbacklog::operator=(const inputbacklog &other) noexcept
 {
-    if (this == &other) return *this;
     count = other.count;
     taken = other.taken;
     seen = other.seen;
     std::copy(other.events, other.events + other.count, events);
     return *this;
-}
-
-inputbacklog::~inputbacklog()
-{
-    if (prev) prev->next = next;
-    else first = next;
-    if (next) next->prev = prev;
-}
-
-void inputbacklog::join()
-{
-    next = first;
-    if (first) first->prev = this;
-    first = this;
-    vellix::scene::framestart = &inputbacklog::framestart;
-}
-
-void inputbacklog::framestart()
-{
-    for (inputbacklog *b = first; b; b = b->next)
-        if (b->owner) b->seen = *b->owner;
 }
 
 namespace {

@@ -29,33 +29,32 @@
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/text.hpp>
 
 namespace vellix::nodes::twod {
 
 // The edits of frames whose pass had no tick, kept by a text input node's draw for its next tick,
-// and the node's focus as the frame began. Every live one is on a list that the outermost drawing
-// pass of a scene walks first (scene::framestart), so that a node tells a change of its focus made
-// before the frame from one made during the drawing pass.
-struct inputbacklog {
+// and the node's focus as the frame's pass began (told by the scene, see framewatcher), so that
+// the node tells a change of its focus made before the frame from one made during its passes.
+struct inputbacklog : framewatcher {
     static constexpr int BACKLOG = 256;
     unsigned char events[BACKLOG];  // a character 32 to 125, or one of the codes below
     int count = 0;
     bool taken = false;             // this pass's tick took the frame's input; draw keeps none
     bool seen = false;              // active as the frame began (or as the node last left it)
-    const bool *owner = nullptr;    // the node's active, set by the node whenever it runs
+    const bool *owner = nullptr;    // the node's active; set by the node's constructors and passes
     enum : unsigned char { BACKSPACE = 3, ENTER = 4 };
 
-    inputbacklog();
-    inputbacklog(const inputbacklog &other);            // the kept edits; a place of its own on the list
-    inputbacklog &operator=(const inputbacklog &other); // the kept edits; its place stays
-    ~inputbacklog();
+    inputbacklog() noexcept : framewatcher(1) {}
+    // A copy keeps the edits, not the owner: the copied node sets its own when it runs.
+    inputbacklog(const inputbacklog &other) noexcept;
+    inputbacklog &operator=(const inputbacklog &other) noexcept;
 
-private:
-    inputbacklog *prev = nullptr, *next = nullptr;
-    static inputbacklog *first;
-    static void framestart();       // every live node notes its focus
-    void join();
+    void framebegins(vellix::scene &) override
+    {
+        if (owner) seen = *owner;
+    }
 };
 
 // A text box that takes typed input; its bar is half-transparent black at the end of the text.
