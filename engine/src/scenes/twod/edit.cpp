@@ -1,5 +1,6 @@
 // editbox, lineedit, textedit: input every frame, then box, text, selection and caret
 #include <vellix/scenes/twod/edit.hpp>
+#include <vellix/scenes/themes.hpp>
 #include <vellix/toint.hpp>
 
 #include <algorithm>
@@ -32,8 +33,7 @@ editbox::editbox(Texture2D *texture, vellix::theme *theme, float x, float y, flo
 
 Font editbox::font() const
 {
-    // raylib draws text in its default font when the font has no texture; measure in that one too.
-    return theme->font.texture.id != 0 ? theme->font : GetFontDefault();
+    return drawnfont(theme->font);
 }
 
 float editbox::advance(char32_t cp, const Font &f) const
