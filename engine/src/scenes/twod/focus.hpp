@@ -39,9 +39,9 @@ struct focus : node, framewatcher {
     node *current = nullptr;        // the focused node, or null; only used while listed in s
 
     // Ring colour from theme->buttonborder[1]; the theme must outlive the node.
-    focus(vellix::theme *theme, vellix::scene *scn) : framewatcher(0)
+    focus(vellix::theme *look, vellix::scene *scn) : framewatcher(0)
     {
-        this->theme = theme;
+        theme = look;
         s = scn;
     }
 

@@ -23,8 +23,8 @@ struct slider : virtual tinted {
 
     // Range 0 to 1, value 0; give it a position, a size and a bar colour before it is drawn.
     slider() = default;
-    // texture is stored only, never drawn; color is the bar's colour; v is not clamped.
-    slider(Texture2D *texture, Color color, float x, float y, float w, float h, float min,
+    // tex is stored only, never drawn; color is the bar's colour; v is not clamped.
+    slider(Texture2D *tex, Color color, float x, float y, float w, float h, float min,
            float max, float v)
     {
         val = v;
@@ -32,7 +32,7 @@ struct slider : virtual tinted {
         maxv = max;
         pos = {x, y};
         size = {w, h};
-        this->texture = texture;
+        texture = tex;
         c = color;
     }
 

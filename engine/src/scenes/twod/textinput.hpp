@@ -64,13 +64,13 @@ struct textinput : text {
 
     textinput() { backlog.owner = &active; }
     // Starts empty and unfocused.
-    textinput(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize)
+    textinput(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize)
     {
         backlog.owner = &active;
         pos = {x, y};
         size = {w, h};
-        this->texture = texture;
-        this->theme = theme;
+        texture = tex;
+        theme = look;
         content = "";
         fs = fsize;
     }
@@ -92,8 +92,8 @@ struct textinputfield : textfield {
 
     textinputfield() { backlog.owner = &active; }
     // Starts empty and unfocused.
-    textinputfield(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize)
-        : textfield(texture, theme, x, y, w, h, fsize, "")
+    textinputfield(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize)
+        : textfield(tex, look, x, y, w, h, fsize, "")
     {
         backlog.owner = &active;
     }
