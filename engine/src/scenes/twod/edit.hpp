@@ -9,8 +9,8 @@
 // Enter submits a lineedit (onsubmit) and starts a new line in a textedit. Tab is left to the
 // focus node (focus.hpp).
 //
-// Unlike the text input nodes, the boxes read their input in draw, every frame, so nothing typed
-// is lost whatever the tick clock does and every key acts in the frame it arrives. Of a frame's
+// The boxes read their input in draw and act on it there, every frame (the text input nodes edit
+// only in tick), so nothing typed is lost and every key acts in the frame it arrives. Of a frame's
 // input, typed characters come first, then the keys. The first focused box drawn takes the
 // frame's typed characters.
 //
