@@ -107,13 +107,14 @@ program::~program()
             delete s;
         }
     };
+    // A scene waiting in a change: unless it is one of the dead, which go next.
+    if (hasqueued && queued && queued != installed && !queued->state.dead) orphan(queued);
     while (scene *s = dead) {
         dead = s->state.nextdead;
         s->state.nextdead = nullptr;
         s->state.dead = false;
         orphan(s);
     }
-    if (hasqueued && queued && queued != installed) orphan(queued);
     if (installed) orphan(installed);
 }
 

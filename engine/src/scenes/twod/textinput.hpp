@@ -14,13 +14,12 @@
 // until the next poll, so draw reads that frame's input by the very rules of a tick, changes the
 // focus at once as that tick would have, and keeps the edits (in order, up to BACKLOG characters,
 // Backspaces and Enters) for the next tick, which applies them before the input of its own frame.
-// Edits beyond BACKLOG between two ticks are dropped. A change of active that the application
-// made since the node last ran counts, in a frame without a tick, as made after that frame's
-// tick (as a button's callback earlier in the same drawing pass makes it): it stands, and the
-// frame's press only decides whether the frame's characters were taken; a change made before the
-// frame's drawing pass began gives way to the press, as it would to that tick. A pass is expected
-// to tick a node at most once, before
-// drawing it; nothing is allocated for this.
+// Edits beyond BACKLOG between two ticks are dropped. In such a frame, a change of active that
+// the application made during the scene's drawing pass (a button's callback earlier in the list)
+// counts as made after that frame's tick: it stands, and the frame's press only decides whether
+// the frame's characters were taken. A change made before the pass began gives way to the press,
+// as it would to that tick. A pass is expected to tick a node at most once, before drawing it;
+// nothing is allocated for this.
 //
 // The cursor bar is placed by measuring in raylib's default font at the integer font size, while
 // the letters are drawn in the theme's font, so the two meet only where those measurements agree.
