@@ -128,11 +128,22 @@ TEST_F(keyboard, focusgivenbyhandstaysone)
     focus f(t, &s);
     s.nodes = {&a, &b, &in, &f};
     idle();
-    a.focused = b.focused = true;
-    type("x");
-    EXPECT_EQ(a.value() + "|" + b.value(), "x|");
-    EXPECT_EQ(f.current, &a);
-    EXPECT_FALSE(b.focused);
+    for (bool everyframe : {false, true}) {
+        SCOPED_TRACE(everyframe ? "every frame ticks" : "no frame ticks");
+        ticks = everyframe;
+        a.settext("");
+        f.set(nullptr);
+        a.focused = b.focused = true;
+        type("x");
+        hx::presskey(KEY_BACKSPACE);
+        frame();
+        hx::releasekey(KEY_BACKSPACE);
+        type("x");
+        EXPECT_EQ(a.value() + "|" + b.value(), "x|");
+        EXPECT_EQ(f.current, &a);
+        EXPECT_FALSE(b.focused);
+    }
+    ticks = true;
 
     in.active = true;
     type("y");
@@ -143,6 +154,7 @@ TEST_F(keyboard, focusgivenbyhandstaysone)
     in.active = false;
     idle();
     EXPECT_EQ(f.current, nullptr);
+    b.settext("");
     b.focused = true;               // and again: the newly focused one wins over none
     type("z");
     EXPECT_EQ(f.current, &b);
