@@ -54,6 +54,18 @@ if(vellix_raylib_target STREQUAL "")
   add_subdirectory(${PROJECT_SOURCE_DIR}/backend ${PROJECT_BINARY_DIR}/backend)
   set(vellix_raylib_target vellix::backend)
   set(VELLIX_USING_OFFLINE ON)
+  # The backend is C++ behind a C API. A program of language C links it with the C driver,
+  # which leaves out the C++ runtime, so the link interface names that runtime for C links
+  # (what the C++ driver adds beyond the C one); C++ links get nothing extra.
+  set(_vx_cxxrt ${CMAKE_CXX_IMPLICIT_LINK_LIBRARIES})
+  if(_vx_cxxrt AND CMAKE_C_IMPLICIT_LINK_LIBRARIES)
+    list(REMOVE_ITEM _vx_cxxrt ${CMAKE_C_IMPLICIT_LINK_LIBRARIES})
+  endif()
+  list(REMOVE_DUPLICATES _vx_cxxrt)
+  set(VELLIX_CXX_RUNTIME ${_vx_cxxrt})
+  list(TRANSFORM _vx_cxxrt REPLACE "(.+)" "$<$<LINK_LANGUAGE:C>:\\1>")
+  target_link_libraries(vellix_backend INTERFACE ${_vx_cxxrt})
+  unset(_vx_cxxrt)
   set(_vx_how "offline backend (raylib API on SDL2 and stb)")
 endif()
 

@@ -36,9 +36,26 @@ rgba loadgolden(const std::string &path)
 
 std::string sizetext(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
+std::string &goldendirectory()
+{
+    static std::string dir;   // a function's static: set from other files' static initialisers
+    return dir;
+}
+
+// A relative golden path taken from the golden directory.
+std::string resolved(const std::string &pngpath)
+{
+    const std::string &dir = goldendirectory();
+    if (dir.empty() || pngpath.empty() || fs::path(pngpath).is_absolute()) return pngpath;
+    return (fs::path(dir) / pngpath).string();
+}
+
 } // namespace
 
 namespace vellix::harness {
+
+void setgoldendir(const std::string &dir) { goldendirectory() = dir; }
+const std::string &goldendir() { return goldendirectory(); }
 
 namespace {
 
@@ -117,16 +134,17 @@ goldenresult compare(unsigned char *f, int width, int height, const std::string 
 goldenresult matchgolden(const std::string &pngpath, int channeltolerance, long pixeltolerance,
                          const std::string &diffdir)
 {
+    const std::string path = resolved(pngpath);
     Image frame = framecopy();
     if (!frame.data) {
         goldenresult res;
-        res.message = "no frame to compare with " + pngpath + " (is a window open?)";
+        res.message = "no frame to compare with " + path + " (is a window open?)";
         return res;
     }
     auto *f = static_cast<unsigned char *>(frame.data);
     size_t n = static_cast<size_t>(frame.width) * frame.height;
     for (size_t i = 0; i < n; i++) f[i * 4 + 3] = 255;   // as savepng writes it
-    goldenresult res = compare(f, frame.width, frame.height, pngpath, channeltolerance, pixeltolerance, diffdir);
+    goldenresult res = compare(f, frame.width, frame.height, path, channeltolerance, pixeltolerance, diffdir);
     UnloadImage(frame);
     return res;
 }
@@ -135,6 +153,7 @@ goldenresult matchgolden(const Image &image, const std::string &pngpath, int cha
                          const std::string &diffdir)
 {
     goldenresult res;
+    const std::string path = resolved(pngpath);
     // The 8-bit layouts that a PNG loads as; each widened to RGBA8.
     int comps = image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8     ? 4
                 : image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8     ? 3
@@ -142,7 +161,7 @@ goldenresult matchgolden(const Image &image, const std::string &pngpath, int cha
                 : image.format == PIXELFORMAT_UNCOMPRESSED_GRAYSCALE  ? 1
                                                                       : 0;
     if (!image.data || image.width <= 0 || image.height <= 0 || comps == 0) {
-        res.message = "the image to compare with " + pngpath + " is empty or not of 8-bit channels";
+        res.message = "the image to compare with " + path + " is empty or not of 8-bit channels";
         return res;
     }
     size_t n = static_cast<size_t>(image.width) * image.height;
@@ -156,7 +175,7 @@ goldenresult matchgolden(const Image &image, const std::string &pngpath, int cha
         out[2] = grey ? in[0] : in[2];
         out[3] = comps == 4 ? in[3] : comps == 2 ? in[1] : 255;
     }
-    return compare(reinterpret_cast<unsigned char *>(px.data()), image.width, image.height, pngpath, channeltolerance,
+    return compare(reinterpret_cast<unsigned char *>(px.data()), image.width, image.height, path, channeltolerance,
                    pixeltolerance, diffdir);
 }
 

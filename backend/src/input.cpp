@@ -37,9 +37,6 @@ struct boundedqueue : std::vector<queued> {
 };
 boundedqueue harnessqueue;
 
-// Gamepads: none is ever connected here (see the header).
-constexpr int MAXGAMEPADS = 4;
-
 // The pointer as an int, truncated toward zero; NaN and out-of-range values do not reach a cast.
 int truncated(float v)
 {

@@ -27,6 +27,7 @@ protected:
     void TearDown() override
     {
         unsetenv("VELLIX_GOLDEN_UPDATE");
+        hx::setgoldendir("");
         fs::remove_all(dir);
         headless::TearDown();
     }
@@ -154,6 +155,41 @@ TEST_F(golden, mismatchleavesthepictures)
         }
     EXPECT_EQ(red, 6);
     UnloadImage(d);
+}
+
+// Relative golden paths start from the golden directory, for recording and comparing alike, while
+// the pictures of a mismatch stay where diffdir says; absolute paths ignore it.
+TEST_F(golden, relativepathsfromthegoldendir)
+{
+    EXPECT_EQ(hx::goldendir(), "");   // this suite is built without VELLIX_GOLDEN_DIR
+    hx::setgoldendir(dir);
+    record();
+    setenv("VELLIX_GOLDEN_UPDATE", "1", 1);
+    frame(10, BLUE);
+    hx::goldenresult r = hx::matchgolden("sub/rel.png");
+    unsetenv("VELLIX_GOLDEN_UPDATE");
+    ASSERT_TRUE(r.rewritten) << r.message;
+    EXPECT_TRUE(fs::exists(dir + "/sub/rel.png"));
+    EXPECT_FALSE(fs::exists("sub/rel.png"));
+    EXPECT_TRUE(hx::matchgolden("sub/rel.png").match);
+    EXPECT_TRUE(hx::matchgolden(file).match);
+
+    std::string diffs = dir + "/diffs";
+    fs::create_directories(diffs);
+    frame(12, BLUE);
+    r = hx::matchgolden("sub/rel.png", 0, 0, diffs);
+    EXPECT_FALSE(r.match);
+    EXPECT_NE(r.message.find(dir + "/sub/rel.png"), std::string::npos) << r.message;
+    EXPECT_EQ(r.actual, diffs + "/rel.actual.png");
+
+    // An image compares the same way; back to the current directory, the file is not found.
+    Image shot = hx::framecopy();
+    EXPECT_FALSE(hx::matchgolden(shot, "sub/rel.png").match);
+    UnloadImage(shot);
+    hx::setgoldendir("");
+    r = hx::matchgolden("sub/rel.png");
+    EXPECT_FALSE(r.match);
+    EXPECT_NE(r.message.find("no golden image at sub/rel.png"), std::string::npos) << r.message;
 }
 
 TEST_F(golden, refusals)

@@ -145,6 +145,8 @@ void clearrecord();                         // forget both records
 //   VELLIX_GOLDEN_UPDATE=1    the frame is written to pngpath instead (directories created), and
 //                             the result is a match with rewritten set; any value but empty or 0.
 // A missing golden file is a failure, never written unasked.
+// A relative pngpath is taken from the golden directory (below), so that a test finds and records
+// its images beside its sources wherever it runs; a relative diffdir stays in the current one.
 struct goldenresult {
     bool match = false;                     // the frame matches the golden image (or rewrote it)
     bool rewritten = false;                 // VELLIX_GOLDEN_UPDATE wrote the frame to the golden file
@@ -161,6 +163,18 @@ goldenresult matchgolden(const std::string &pngpath, int channeltolerance = 0, l
 // channels as they are; 8-bit layouts only (RGBA, RGB, grey and alpha, grey). No window needed.
 goldenresult matchgolden(const Image &image, const std::string &pngpath, int channeltolerance = 0,
                          long pixeltolerance = 0, const std::string &diffdir = "");
+
+// The directory that relative golden paths start from; empty (the default) is the current
+// directory. reset() leaves it. A test built with vellix_add_headless_test (the CMake package's
+// function) has VELLIX_GOLDEN_DIR defined as its source directory and starts with that one, so an
+// image recorded with VELLIX_GOLDEN_UPDATE=1 lands in the sources and survives a clean build.
+void setgoldendir(const std::string &dir);
+const std::string &goldendir();
+#ifdef VELLIX_GOLDEN_DIR
+namespace {
+[[maybe_unused]] const bool goldendirfrombuild = (setgoldendir(VELLIX_GOLDEN_DIR), true);
+}
+#endif
 
 //------------------------------------------------------------------------------------
 // Running frames of a program or a scene

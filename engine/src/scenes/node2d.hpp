@@ -9,6 +9,14 @@
 //   toggle.hpp     labeledtoggle: a labelled toggle button
 //   edit.hpp       lineedit, textedit: editing text boxes (caret, selection, clipboard, undo)
 //   focus.hpp      focus: keyboard focus moved by Tab among a scene's boxes and buttons
+//   widget.hpp     widget, control: the disabled state and input shared by the widgets below
+//   checkbox.hpp   checkbox: a box that is checked or not, with a label
+//   choice.hpp     radiogroup, togglegroup: one of n options
+//   progress.hpp   progressbar: determinate or indeterminate progress
+//   icon.hpp       drawicon, icon: icons drawn with shapes at any size and colour
+//   label.hpp      label: text wrapped to a width, aligned left, centred or right
+//   panel.hpp      panel, groupbox, statusbar: frames for other widgets
+//   dropdown.hpp   dropdown: a combo box whose open list scrolls
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -21,5 +29,13 @@
 #include <vellix/scenes/twod/toggle.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 #include <vellix/scenes/twod/focus.hpp>
+#include <vellix/scenes/twod/widget.hpp>
+#include <vellix/scenes/twod/checkbox.hpp>
+#include <vellix/scenes/twod/choice.hpp>
+#include <vellix/scenes/twod/progress.hpp>
+#include <vellix/scenes/twod/icon.hpp>
+#include <vellix/scenes/twod/label.hpp>
+#include <vellix/scenes/twod/panel.hpp>
+#include <vellix/scenes/twod/dropdown.hpp>
 
 #endif

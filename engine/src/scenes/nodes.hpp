@@ -40,9 +40,7 @@ struct node {
     virtual void tick() = 0;         // on every pass in which the program's tick clock lets a tick through
     virtual void draw() = 0;         // every frame, between BeginDrawing and EndDrawing
     virtual void exit() = 0;         // once, when the scene ends
-
-    // Declared after the four operations, so that they keep the first slots of the virtual table.
-    virtual ~node() = default;
+    virtual ~node() = default;       // after the four slots, so that their order stays
 };
 
 } // namespace nodes

@@ -88,9 +88,9 @@ private:
 struct lineedit : editbox {
     std::function<void()> onsubmit; // Enter pressed while focused
 
-    lineedit(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+    lineedit(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
              const std::string &initial = "")
-        : editbox(texture, theme, x, y, w, h, fsize, initial, false)
+        : editbox(tex, look, x, y, w, h, fsize, initial, false)
     {
     }
 
@@ -108,9 +108,9 @@ protected:
 
 // A multi-line editing box: Enter starts a new line.
 struct textedit : editbox {
-    textedit(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+    textedit(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
              const std::string &initial = "")
-        : editbox(texture, theme, x, y, w, h, fsize, initial, true)
+        : editbox(tex, look, x, y, w, h, fsize, initial, true)
     {
     }
 

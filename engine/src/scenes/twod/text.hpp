@@ -46,9 +46,9 @@ protected:
 // letters are spaced by half a space, and the node's own c and txc colour box and letters.
 struct textfield : text {
     textfield() = default;
-    textfield(Texture2D *texture, vellix::theme *theme, float x, float y, float w, float h, float fsize,
+    textfield(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
               std::string txt)
-        : text(texture, theme, x, y, w, h, fsize, std::move(txt))
+        : text(tex, look, x, y, w, h, fsize, std::move(txt))
     {
     }
 

@@ -17,11 +17,11 @@ namespace vellix::nodes::twod {
 
 struct labeledtoggle : labeledbutton {
     // The arguments of labeledbutton's constructor; boolean starts false.
-    labeledtoggle(std::string name, Texture2D *texture, vellix::theme *theme, float x, float y, float w,
-                  float h, std::function<void()> f, int size)
+    labeledtoggle(std::string name, Texture2D *tex, vellix::theme *look, float x, float y, float w,
+                  float h, std::function<void()> f, int fontsize)
         // The most derived class builds the virtual button base: here, as a toggle.
-        : button(texture, theme, x, y, w, h, f, true),
-          labeledbutton(std::move(name), texture, theme, x, y, w, h, std::move(f), size)
+        : button(tex, look, x, y, w, h, f, true),
+          labeledbutton(std::move(name), tex, look, x, y, w, h, std::move(f), fontsize)
     {
     }
 

@@ -1,0 +1,59 @@
+// progressbar: the part done, or the sweeping block, and the percentage
+#include <vellix/scenes/twod/progress.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace vellix::nodes::twod {
+
+namespace {
+
+constexpr float BLOCK = 0.25f;      // the indeterminate block's width, as a part of the track
+
+} // namespace
+
+float progressbar::fraction() const
+{
+    const float range = maxv - minv;
+    if (!std::isfinite(range) || range == 0.0f) return 0.0f;
+    const float f = (val - minv) / range;
+    if (std::isnan(f)) return 0.0f;
+    return std::clamp(f, 0.0f, 1.0f);
+}
+
+float progressbar::sweep(double t) const
+{
+    if (!(period > 0.0f) || !std::isfinite(period) || !std::isfinite(t)) return 0.0f;
+    double phase = std::fmod(t / static_cast<double>(period), 1.0);
+    if (phase < 0) phase += 1.0;
+    // From just off the left end to just off the right one; the track clips the block.
+    return static_cast<float>(phase) * (1.0f + BLOCK) - BLOCK;
+}
+
+void progressbar::draw()
+{
+    const Rectangle track = bounds();
+    DrawRectangleRec(track, shade(theme->background));
+    const float w = std::max(0.0f, size.x);
+    if (indeterminate) {
+        const float start = sweep(GetTime());
+        const float from = std::max(0.0f, start), to = std::min(1.0f, start + BLOCK);
+        if (to > from)
+            DrawRectangleRec(Rectangle{pos.x + from * w, pos.y, (to - from) * w, size.y}, shade(theme->booleanbutton[3]));
+    } else {
+        const float f = fraction();
+        if (f > 0) DrawRectangleRec(Rectangle{pos.x, pos.y, f * w, size.y}, shade(theme->booleanbutton[3]));
+        if (showpercent) {
+            // Truncated, so that 100% means done.
+            std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(f * 100.0f));
+            const Font font = textfont(theme);
+            const Vector2 t = MeasureTextEx(font, percent, fs, 1.0f);
+            DrawTextEx(font, percent, Vector2{pos.x + (w - t.x) * 0.5f, pos.y + (size.y - t.y) * 0.5f}, fs, 1.0f,
+                       shade(theme->text));
+        }
+    }
+    DrawRectangleLinesEx(track, 1, shade(theme->border));
+}
+
+} // namespace vellix::nodes::twod

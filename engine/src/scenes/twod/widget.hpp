@@ -1,0 +1,83 @@
+// vellix/scenes/twod/widget.hpp - what the checkbox, choice, dropdown, progress, icon, label and
+// panel widgets share: a disabled state, the font they draw text in, and pointer and keyboard
+// input that stops while disabled
+//
+// Their theme pointer must not be null when they are drawn (an icon built with a colour aside).
+// A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
+// and no keys. A click never focuses it; Tab from the focus node may still stop on it (it then
+// shows no focus and ignores the keys), and the next Tab moves on, so that the widgets after it
+// stay in reach.
+#ifndef VELLIX_SCENES_TWOD_WIDGET_HPP
+#define VELLIX_SCENES_TWOD_WIDGET_HPP
+
+#include <raylib.h>
+#include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/focus.hpp>
+#include <vellix/scenes/twod/rect.hpp>
+
+#include <cstddef>
+
+namespace vellix::nodes::twod {
+
+// The font that letters are drawn and measured in: the theme's, or raylib's default font when
+// the theme's has no glyph texture (raylib draws such a font in its default font, yet measures it
+// as zero) or there is no theme.
+inline Font textfont(const vellix::theme *look)
+{
+    return look && look->font.texture.id != 0 ? look->font : GetFontDefault();
+}
+
+// A colour at half its alpha: how a disabled widget draws.
+constexpr Color dimmed(Color col)
+{
+    col.a = static_cast<unsigned char>(col.a / 2);
+    return col;
+}
+
+// A widget that can be disabled. Its texture is stored, never drawn.
+struct widget : virtual tinted {
+    bool disabled = false;          // drawn dimmed, takes no input
+
+    virtual ~widget() = default;
+
+    // The colour to draw in: col itself, or dimmed while disabled.
+    Color shade(Color col) const { return disabled ? dimmed(col) : col; }
+    Rectangle bounds() const { return Rectangle{pos.x, pos.y, size.x, size.y}; }
+
+protected:
+    // What every constructor sets, in the order of their first arguments.
+    void place(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h)
+    {
+        texture = tex;
+        theme = look;
+        pos = {x, y};
+        size = {w, h};
+    }
+};
+
+// A widget that takes input: clicks, and keys while its focused flag is set. A click on it
+// focuses it, a click elsewhere unfocuses it, so that a focus node (put last in the scene's list)
+// sees where the click went; Tab from the focus node reaches it as any focusable.
+struct control : widget, focusable {
+protected:
+    // Whether the left button went down over the widget in this frame. A press there focuses it,
+    // one elsewhere unfocuses it; a disabled control answers false and any press unfocuses it.
+    bool pressedhere();
+    // Whether the keyboard is the widget's in this frame: focused and enabled.
+    bool haskeys() const { return focused && !disabled; }
+    // Whether the pointer is over the widget now (never while disabled).
+    bool hovered() const;
+};
+
+// i when it indexes a list of n entries, else -1 (none): how the lists read a bad index.
+constexpr int inrange(int i, std::size_t n)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < n ? i : -1;
+}
+
+// A key that went down in this frame or repeats while held.
+inline bool struckkey(int key) { return IsKeyPressed(key) || IsKeyPressedRepeat(key); }
+
+} // namespace vellix::nodes::twod
+
+#endif
