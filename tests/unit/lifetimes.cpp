@@ -99,6 +99,19 @@ TEST_F(lifetimes, everynodeclassisdestroyedthroughnodepointer)
         all.push_back(std::make_unique<twod::textinputfield>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, 20));
         all.push_back(std::make_unique<twod::lineedit>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, 20, "l"));
         all.push_back(std::make_unique<twod::textedit>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, 20, "e"));
+        all.push_back(std::make_unique<twod::checkbox>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "c", 20));
+        all.push_back(std::make_unique<twod::radiogroup>(nullptr, vellix::DEFAULT, 0, 0, 10, 10,
+                                                         std::vector<std::string>{"a", "b"}, 20));
+        all.push_back(std::make_unique<twod::togglegroup>(nullptr, vellix::DEFAULT, 0, 0, 10, 10,
+                                                          std::vector<std::string>{"a", "b"}, 20));
+        all.push_back(std::make_unique<twod::dropdown>(nullptr, vellix::DEFAULT, 0, 0, 10, 10,
+                                                       std::vector<std::string>{"a", "b"}, 20));
+        all.push_back(std::make_unique<twod::progressbar>(nullptr, vellix::DEFAULT, 0, 0, 10, 10));
+        all.push_back(std::make_unique<twod::icon>(nullptr, RED, 0, 0, 10, 10, twod::icons::ARROWLEFT));
+        all.push_back(std::make_unique<twod::label>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "l", 20));
+        all.push_back(std::make_unique<twod::panel>(nullptr, vellix::DEFAULT, 0, 0, 10, 10));
+        all.push_back(std::make_unique<twod::groupbox>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "g", 20));
+        all.push_back(std::make_unique<twod::statusbar>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "s", 20));
         all.push_back(std::make_unique<twod::focus>(vellix::DEFAULT, &s));
         for (auto &n : all) s.nodes.push_back(n.get());
         s.boot();

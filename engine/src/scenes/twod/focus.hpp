@@ -3,7 +3,8 @@
 // A focus node walks the node list of one scene, and with it in the scene exactly one node takes
 // the keyboard. Tab moves the focus to the next node that takes part, in list order, Shift+Tab to
 // the previous one, both wrapping around; held, they repeat. The nodes that take part are the
-// editing boxes (lineedit, textedit: anything derived from focusable), the text inputs
+// editing boxes and the controls (lineedit, textedit, checkbox, the one-of-n groups, dropdown:
+// anything derived from focusable), the text inputs
 // (textinput, textinputfield: their active is their focus) and the buttons (button,
 // labeledbutton, labeledtoggle). A focused button is activated by Enter or Space: its callback
 // runs, as a click's would. A left click focuses the box, text input or button under the pointer,
