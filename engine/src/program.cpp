@@ -206,30 +206,85 @@ void program::changescene(scene *scn)
     if (changing) {
         // Asked from the old scene's exit or the new scene's boot: done when this change is.
         // A scene asked for before and now passed over is the program's, so it goes, unless it
-        // is still in use: current, or under a pass (then retired: its last pass deletes it).
-        if (hasqueued && queued && queued != scn && queued != currentscene) {
-            if (queued->passing()) queued->state.retired = true;
-            else delete queued;
-        }
+        // is still in use.
+        if (hasqueued && queued && queued != scn && queued != currentscene && queued != installed) discard(queued);
         queued = scn;
         hasqueued = true;
         return;
     }
+    reap();
+    // However the change ends, even by an exception from an exit or a boot, the next one works:
+    // the flag is cleared and a change still waiting is dropped with its scene.
+    struct settle {
+        program &p;
+        ~settle()
+        {
+            p.changing = false;
+            scene *left = p.hasqueued ? p.queued : nullptr;
+            p.hasqueued = false;
+            p.queued = nullptr;
+            if (left && left != p.currentscene && left != p.installed) p.discard(left);
+        }
+    } done{*this};
     changing = true;
     replacescene(scn);
     while (hasqueued) {
         hasqueued = false;
-        replacescene(queued);
+        scene *next = queued;
+        queued = nullptr;
+        replacescene(next);
     }
-    changing = false;
 }
 
 program::~program()
 {
-    if (!currentscene) return;
-    // Destroyed from inside a pass over its scene: that pass deletes the scene on its way out.
-    if (currentscene->passing()) currentscene->state.retired = true;
-    else scene::release(currentscene);
+    reap();
+    // Destroyed from inside a pass over one of its scenes: that pass deletes the scene on its way out.
+    auto orphan = [](scene *s) {
+        if (s->passing()) {
+            s->state.stopped = true;
+            s->state.orphaned = true;
+        } else {
+            delete s;
+        }
+    };
+    // A scene waiting in a change: unless it is one of the dead, which go next.
+    if (hasqueued && queued && queued != installed && !queued->state.dead) orphan(queued);
+    while (scene *s = dead) {
+        dead = s->state.nextdead;
+        s->state.nextdead = nullptr;
+        s->state.dead = false;
+        orphan(s);
+    }
+    if (installed) orphan(installed);
+}
+
+void program::discard(scene *s) noexcept
+{
+    if (!s || s->state.dead) return;
+    if (!s->passing()) {
+        delete s;
+        return;
+    }
+    // A pass over it is still running (this change came from one of its nodes): the passes stop
+    // after that node, and the scene waits for reap once they have returned.
+    s->state.stopped = true;
+    s->state.dead = true;
+    s->state.nextdead = dead;
+    dead = s;
+}
+
+void program::reap() noexcept
+{
+    scene **link = &dead;
+    while (scene *s = *link) {
+        if (s->passing()) {
+            link = &s->state.nextdead;
+            continue;
+        }
+        *link = s->state.nextdead;
+        delete s;
+    }
 }
 
 void program::replacescene(scene *scn)
@@ -243,15 +298,22 @@ void program::replacescene(scene *scn)
     }
     if (scene *old = currentscene) {
         old->exit();
-        // A pass over the old scene is still running (this call came from one of its nodes): it
-        // stops after that node and deletes the scene on its way out. Asked for again while it
-        // exited, it stays: the queued change installs it anew.
-        if (old->passing()) old->state.retired = true;
-        else if (!(hasqueued && queued == old)) scene::release(old);
+        if (old->passing()) old->state.stopped = true;   // its passes stop after the node that called
     }
+    // The scene that the program owned goes, unless it was asked for again while it exited: then
+    // the queued change installs it anew.
+    if (installed && installed != scn && !(hasqueued && queued == installed)) discard(installed);
     currentscene = scn;
+    installed = scn;
     if (scn != nullptr) {
-        scn->state.retired = false;   // back as the current scene: no pass may delete it now
+        if (scn->state.dead) {   // back from the dead list: no reap may delete it now
+            scene **link = &dead;
+            while (*link != scn) link = &(*link)->state.nextdead;
+            *link = scn->state.nextdead;
+            scn->state.nextdead = nullptr;
+            scn->state.dead = false;
+        }
+        scn->state.stopped = false;
         scn->boot();
     }
 }

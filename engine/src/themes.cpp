@@ -1,5 +1,6 @@
-// The light and dark themes. Constant-initialised like the default theme; only the font is
-// filled in at run time, by light() and dark(), once a window exists.
+// The light and dark themes, and the font that text appears in. The themes are constant-initialised
+// like the default theme; only their font is filled in at run time, with the default font of the
+// window open now.
 //
 // The colours meet WCAG 2.x contrast (tests/unit/theme.cpp computes it): 4.5:1 for every text
 // on what it is drawn on, the placeholder and text on the selection included; 3:1 for the
@@ -9,6 +10,8 @@
 #include <vellix/scenes/themes.hpp>
 
 #include <raylib.h>
+
+#include <initializer_list>
 
 constinit vellix::theme LIGHTTHEMECODE = {
     // Toggle: off grey, on blue; idle, hover, pressed.
@@ -69,15 +72,45 @@ constinit theme *DARK = &DARKTHEMECODE;
 
 namespace {
 
-theme *ready(theme *t)
+Font given{};   // the default font that the ready-made themes were last given (empty: none)
+
+bool samefont(const Font &a, const Font &b)
 {
-    if (t->font.texture.id == 0 && IsWindowReady()) t->font = GetFontDefault();
-    return t;
+    return a.texture.id == b.texture.id && a.glyphs == b.glyphs && a.recs == b.recs && a.baseSize == b.baseSize &&
+           a.glyphCount == b.glyphCount && a.glyphPadding == b.glyphPadding;
+}
+
+// The ready-made themes to the default font now: where one holds no font, or the one it was
+// given for an earlier window, it takes this one.
+void follow(const Font &now)
+{
+    if (samefont(now, given)) return;
+    for (theme *t : {&LIGHTTHEMECODE, &DARKTHEMECODE})
+        if (t->font.texture.id == 0 || samefont(t->font, given)) t->font = now;
+    given = now;
 }
 
 } // namespace
 
-theme *light() { return ready(LIGHT); }
-theme *dark() { return ready(DARK); }
+Font drawnfont(const Font &f)
+{
+    if (f.texture.id != 0 && !samefont(f, given)) return f;   // a font of the application's own
+    // Read only while a window is open: after CloseWindow raylib's default font is freed.
+    const Font now = IsWindowReady() ? GetFontDefault() : Font{};
+    follow(now);
+    return now;
+}
+
+theme *light()
+{
+    drawnfont(LIGHT->font);
+    return LIGHT;
+}
+
+theme *dark()
+{
+    drawnfont(DARK->font);
+    return DARK;
+}
 
 } // namespace vellix

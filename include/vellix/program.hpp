@@ -102,24 +102,35 @@ class program {
     std::uint64_t currentframe;     // counter value of the last frame let through by shoulddraw
 
 public:
-    scene *currentscene = nullptr;  // owned; installed by changescene
+    scene *currentscene = nullptr;  // the scene that the program drives; see changescene for ownership
     int tickrate = 0;               // ticks per second; the subclass sets it in boot. 0 or less: no ticks
     int framerate = 0;              // frames per second for shoulddraw; 0 or less: every frame
     bool shouldclose = false;       // free for the application; the engine does not read it
     const bool client;
 
-    // Exits and deletes the current scene (if any), installs scn (taking ownership) and boots it.
-    // scn must come from a plain new. Changing to the current scene restarts it: exit, then boot.
-    // Called during a pass over the current scene (from a node or a button's callback), the old
-    // scene is deleted when that pass returns, and the pass stops after the node that called.
+    // Exits the current scene (if any), installs scn (taking ownership) and boots it. The program
+    // owns the scenes that changescene installed, and only those: it deletes the one it replaces,
+    // and the current one when the program is destroyed. A scene that the application assigned to
+    // currentscene itself (a member, say) is exited when replaced, never deleted. scn must come
+    // from a plain new. Changing to the current scene restarts it: exit, then boot.
+    // Called during a pass over the current scene (from a node or a button's callback), the pass
+    // stops after the node that called, and the old scene stays alive until the outermost pass
+    // over it has returned to its caller (scene.hpp says when it is deleted).
     // Called from inside another change (from the old scene's exit or the new scene's boot), it is
     // carried out once that change is complete; of several such calls the last one wins.
-    // changescene(nullptr) is accepted: it exits and deletes the current scene and boots nothing.
+    // changescene(nullptr) is accepted: it exits the current scene and boots nothing.
+    // Should a scene's exit or boot throw, the exception reaches the caller with the program in
+    // order: scn is current and owned, a change asked for meanwhile is dropped (its scene deleted),
+    // and the next changescene works as usual.
     void changescene(scene *scn);
 
     program() noexcept : program(false) {}
     explicit program(bool isclient) noexcept
         : currenttick(readcounter()), currentframe(readcounter()), client(isclient) {}
+
+    // One program owns its scenes: a copy would delete them a second time.
+    program(const program &) = delete;
+    program &operator=(const program &) = delete;
 
     virtual const char *CONF() = 0;   // name of the application's configuration file; unused by the engine
     virtual void boot() = 0;          // open the window, set tickrate, fill and boot the scene
@@ -127,7 +138,7 @@ public:
     virtual void draw() = 0;          // once per frame
     virtual void exit() = 0;          // once, after the loop
 
-    // Deletes the scene that the program still owns, without exiting it (that is exit's work).
+    // Deletes the scenes that the program still owns, without exiting them (that is exit's work).
     // Declared after the five operations, so that they keep the first slots of the virtual table.
     virtual ~program();
 
@@ -135,6 +146,7 @@ public:
     // call that lets a tick through, so ticks missed during a stall are not made up.
     bool shouldtick() noexcept
     {
+        if (dead) [[unlikely]] reap();
         const std::uint64_t now = readcounter();
         if (!tickdue(now, currenttick, CPUCLOCK, tickrate)) return false;
         currenttick = now;
@@ -147,6 +159,7 @@ public:
     // few intervals it lets one tick through and starts a fresh schedule, with no burst.
     bool shouldtickfixed() noexcept
     {
+        if (dead) [[unlikely]] reap();
         return tickduefixed(readcounter(), scheduledtick, CPUCLOCK, tickrate);
     }
 
@@ -185,6 +198,10 @@ private:
     } resting;
 
     void replacescene(scene *scn);
+    void discard(scene *s) noexcept;   // deletes an owned scene now, or once no pass runs over it
+    void reap() noexcept;              // deletes the dead scenes that no pass runs over any more
+    scene *installed = nullptr;     // the scene that changescene installed last: owned
+    scene *dead = nullptr;          // replaced during a pass over them, owned, not yet deleted
     bool changing = false;          // a changescene is under way
     bool hasqueued = false;         // a changescene was asked for during it ...
     scene *queued = nullptr;        // ... with this scene

@@ -941,7 +941,7 @@ struct formscene : boxes {
 
 TEST_F(formscene, taborderfollowsthelist)
 {
-    const std::vector<vellix::nodes::node *> order = {line, plain, toggle, area, line};
+    const std::vector<vellix::nodes::node *> order = {line, plain, old, toggle, area, line};
     for (vellix::nodes::node *want : order) {
         key(KEY_TAB);
         EXPECT_EQ(f->current, want);
@@ -955,7 +955,9 @@ TEST_F(formscene, taborderfollowsthelist)
     key(KEY_TAB, {SHIFT});
     EXPECT_EQ(f->current, toggle);
     EXPECT_FALSE(area->focused);
-    EXPECT_FALSE(old->active);             // the text input keeps its own focus rules
+    key(KEY_TAB, {SHIFT});
+    EXPECT_EQ(f->current, old);            // the text input takes part, by its active
+    EXPECT_TRUE(old->active);
 }
 
 TEST_F(formscene, enterandspaceactivateafocusedbutton)

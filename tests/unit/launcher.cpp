@@ -165,3 +165,49 @@ TEST_F(demotest, theentrypointrunsuntilthewindowclosesandexitsonce)
     EXPECT_EQ(c.exits, 1);
     EXPECT_EQ(c.boots, 0);   // added after the scene booted
 }
+
+// The demo ticks with shouldtick: after a lag of two and a half intervals one tick comes, and
+// the next call waits a whole interval from it (shouldtickfixed would make up the lag).
+TEST_F(demotest, theclockisshouldtick)
+{
+    launcher app;
+    app.boot();
+    ASSERT_TRUE(vh::isvirtualtime());
+    counter c;
+    app.s.nodes.push_back(&c);
+    vh::advancetime(2.5 / app.tickrate);
+    app.tick();
+    app.tick();
+    EXPECT_EQ(c.ticks, 1);
+    vh::advancetime(1.0 / app.tickrate);
+    app.tick();
+    EXPECT_EQ(c.ticks, 2);
+}
+
+// The entry point ticks, then draws, in every pass of its loop.
+TEST_F(demotest, theentrypointticksthendraws)
+{
+    static std::string order;
+    order.clear();
+    struct probe : launcher {
+        void boot() override
+        {
+            launcher::boot();
+            vh::closeafter(3);
+        }
+        void tick() override
+        {
+            order += 't';
+            launcher::tick();
+        }
+        void draw() override
+        {
+            order += 'd';
+            launcher::draw();
+        }
+    };
+    capturestdout quiet;
+    EXPECT_EQ(demo<probe>(), 0);
+    quiet.take();
+    EXPECT_EQ(order, "tdtdtd");
+}

@@ -230,7 +230,8 @@ bool contains(const events &log, const std::string &e) { return std::find(log.be
 // A changescene made during a pass over the current scene (from a node, or a button's callback in
 // the drawing pass) takes effect at once, as any changescene does: the old scene exits, the new
 // one is installed and boots. The pass over the old scene stops after the node that asked (a
-// drawing pass still ends its frame), and the old scene is deleted when its last pass returns. A
+// drawing pass still ends its frame), and the old scene is deleted at the program's next tick test,
+// once the outermost pass over it has returned to its caller. A
 // changescene made from inside another (from the old scene's exit or the new scene's boot) is
 // carried out when that one is done.
 
@@ -253,7 +254,9 @@ TEST_F(scenechange, fromabuttoncallbackinthedrawingpass)
     EXPECT_FALSE(contains(log, "2.draw"));
     EXPECT_TRUE(contains(log, "first.exit"));
     EXPECT_TRUE(contains(log, "second.boot"));
-    EXPECT_TRUE(contains(log, "first.deleted"));   // once the drawing pass over it returned
+    EXPECT_FALSE(contains(log, "first.deleted"));   // alive until its caller is done with it ...
+    p.shouldtick();
+    EXPECT_TRUE(contains(log, "first.deleted"));    // ... and gone at the program's next tick test
 
     p.draw();
     EXPECT_EQ(drawn(), (std::vector<int>{4, 5}));
@@ -270,9 +273,10 @@ TEST_F(scenechange, fromanodeintick)
     p.tick();
     quiet.take();
     EXPECT_EQ(p.currentscene, second);
-    // the old scene goes once the tick pass over it has returned
-    EXPECT_EQ(log, (events{"1.tick", "2.tick", "first.exit", "1.exit", "2.exit", "3.exit", "second.boot", "4.boot",
-                           "first.deleted"}));
+    // the old scene goes once the tick pass over it has returned, at the next tick test
+    EXPECT_EQ(log, (events{"1.tick", "2.tick", "first.exit", "1.exit", "2.exit", "3.exit", "second.boot", "4.boot"}));
+    p.shouldtickfixed();
+    EXPECT_EQ(log.back(), "first.deleted");
     p.tick();
     EXPECT_EQ(log.back(), "4.tick");
     EXPECT_FALSE(contains(log, "3.tick"));

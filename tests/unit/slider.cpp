@@ -167,6 +167,30 @@ TEST_F(sliders, theendofadragbetweentwoticksisnotlost)
     }
 }
 
+// What draw keeps only ends a drag: while the drag goes on, the tick follows the pointer where it
+// is now, and once a tick has taken the kept position, a value that the application sets stays.
+TEST_F(sliders, thekeptpositiononlyendsadrag)
+{
+    drag(150, 210);
+    hx::movemouse(250, 210);
+    hx::poll();
+    s.draw();                           // no tick: 250 kept
+    hx::movemouse(200, 210);
+    pass();                             // still held, now at 200
+    EXPECT_FLOAT_EQ(sl.val, 20.0f);
+
+    hx::movemouse(270, 210);
+    hx::poll();
+    s.draw();                           // kept at 270, then released before the tick
+    hx::releasebutton(MOUSE_BUTTON_LEFT);
+    pass();
+    EXPECT_FLOAT_EQ(sl.val, 27.0f);
+    sl.val = 11;
+    pass();
+    pass();
+    EXPECT_FLOAT_EQ(sl.val, 11.0f);
+}
+
 // The lower bound is applied first, so an inverted range always ends at maxv.
 TEST_F(sliders, invertedrangegivesmaxv)
 {

@@ -133,6 +133,7 @@ TEST_F(nodetext, resultfollowseverychangeofcontent)
         {"a\nb", "a\\nb"},
         {"a\nbc", "a\\nbc"},
         {"a\n", "a\\n"},
+        {"a\nn", "a\\nn"},      // one letter more after a line feed, the same letter as the escape's
         {"x\n", "x\\n"},
         {"x\ny\n", "x\\ny\\n"},
         {"x\\ny\n", "x\\ny\\n"},   // a backslash and n where the line feed was: the same result

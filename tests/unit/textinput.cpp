@@ -199,27 +199,35 @@ TEST_F(inputs, twofocusednodesshareonlythekeys)
     }
 }
 
-// Draw keeps a tickless frame's input but edits nothing: focus, content and the bar change only at
-// the next tick, which applies the kept frame before its own.
+// Draw reads a tickless frame's input as that frame's tick would: the focus changes at once, and
+// the edits wait for the next tick, which applies the kept frame before its own.
 TEST_F(inputs, drawkeepsinputandthenexttickappliesit)
 {
     line.active = true;
     s.nodes = {&line};
+    hx::typechar('x');
+    line.content = "ab";
+    pass();
+    EXPECT_EQ(line.content, "abx");
+    hx::typechar('y');
+    hx::poll();
+    s.draw();
+    EXPECT_EQ(line.content, "abx");     // kept, not yet applied
+    EXPECT_EQ(lastrect(), bar(100 + MeasureText("abx", 20), 100, 127));
     hx::movemouse(10, 10);
     hx::pressbutton(MOUSE_BUTTON_LEFT);
     hx::presskey(KEY_BACKSPACE);
-    hx::typechar('x');
-    line.content = "ab";
+    hx::typechar('z');
     hx::poll();
     s.draw();
-    EXPECT_TRUE(line.active);
-    EXPECT_EQ(line.content, "ab");
-    EXPECT_EQ(lastrect(), bar(100 + MeasureText("ab", 20), 100, 127));
+    EXPECT_FALSE(line.active);          // the press outside blurs in its own frame: no bar, no Backspace, no 'z'
+    EXPECT_TRUE(hx::named(hx::lastframe(), "DrawRectangle").size() == 1u);
+    EXPECT_EQ(line.content, "abx");
     hx::releasebutton(MOUSE_BUTTON_LEFT);
     hx::releasekey(KEY_BACKSPACE);
     pass();
-    EXPECT_FALSE(line.active);          // the kept press was outside: no Backspace, no 'x'
-    EXPECT_EQ(line.content, "ab");
+    EXPECT_FALSE(line.active);
+    EXPECT_EQ(line.content, "abxy");
 }
 
 // Passes over focused inputs (the multi-line one with several lines), a hovered labelled button
@@ -407,5 +415,65 @@ TEST_F(inputs, everytypedcharacterarrivesatanytickrate)
         hx::runframes(app, r.framerate);   // a second for the last tick to come
         EXPECT_EQ(in.content, typed);
         EXPECT_EQ(in.cpos, 120);
+    }
+}
+
+// Focus that the application gives or takes between frames or during the drawing pass comes out
+// as if every frame had ticked, also where the frame in which it happens has no tick.
+TEST_F(inputs, focusgivenortakenbytheapplicationasifeveryframehadticked)
+{
+    for (bool everyframe : {true, false}) {
+        SCOPED_TRACE(everyframe ? "every frame ticks" : "the frame has no tick");
+        auto frame = [&] {
+            hx::poll();
+            if (everyframe) s.tick();
+            s.draw();
+        };
+
+        // A button whose callback focuses the input, drawn before it: the click on the button
+        // lies outside the input, and the callback comes after the tick that blurred it.
+        line.active = false;
+        line.content.clear();
+        button give(nullptr, vellix::DEFAULT, 10, 10, 40, 40, [&] { line.active = true; });
+        s.nodes = {&give, &line};
+        hx::movemouse(20, 20);
+        hx::pressbutton(MOUSE_BUTTON_LEFT);
+        frame();
+        hx::releasebutton(MOUSE_BUTTON_LEFT);
+        pass();
+        EXPECT_TRUE(line.active);
+        hx::typetext("ab");
+        pass();
+        EXPECT_EQ(line.content, "ab");
+
+        // The input clicked and typed into, then blurred by the application before the next tick:
+        // the frame's letters were taken, later ones are not.
+        s.nodes = {&line};
+        line.active = false;
+        line.content.clear();
+        hx::movemouse(150, 110);
+        hx::pressbutton(MOUSE_BUTTON_LEFT);
+        hx::typetext("cd");
+        frame();
+        hx::releasebutton(MOUSE_BUTTON_LEFT);
+        hx::poll();
+        line.active = false;
+        pass();
+        EXPECT_FALSE(line.active);
+        EXPECT_EQ(line.content, "cd");
+        hx::typetext("e");
+        pass();
+        EXPECT_EQ(line.content, "cd");
+
+        // Focused by the application between frames, then a click elsewhere: the click wins.
+        line.active = true;
+        hx::movemouse(10, 400);
+        hx::pressbutton(MOUSE_BUTTON_LEFT);
+        hx::typetext("f");
+        frame();
+        hx::releasebutton(MOUSE_BUTTON_LEFT);
+        pass();
+        EXPECT_FALSE(line.active);
+        EXPECT_EQ(line.content, "cd");
     }
 }

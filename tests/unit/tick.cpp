@@ -253,6 +253,23 @@ TEST_F(virtualtime, fixedtestafterastallandlag)
     EXPECT_FALSE(p.shouldtickfixed());
 }
 
+// A program built long after time 0 counts its schedule from its construction: no tick before
+// one interval has passed since then, and none owed for the time before it.
+TEST_F(virtualtime, fixedtestofaprogrambuiltlate)
+{
+    vellix::harness::advancetime(10.0);
+    probe p;
+    p.tickrate = 20;                       // 50 ms
+    EXPECT_FALSE(p.shouldtickfixed());
+    vellix::harness::advancetime(0.049);
+    EXPECT_FALSE(p.shouldtickfixed());
+    vellix::harness::advancetime(0.001);
+    EXPECT_TRUE(p.shouldtickfixed());
+    EXPECT_FALSE(p.shouldtickfixed());
+    vellix::harness::advancetime(0.05);
+    EXPECT_TRUE(p.shouldtickfixed());
+}
+
 // An unchanged program run headless for N frames ticks the same on every run, with either test,
 // at the frame rate's share of its tick rate; a frame is exactly the target frame time.
 TEST_F(virtualtime, aheadlessrunticksthesameeveryrun)

@@ -32,7 +32,8 @@ struct theme {
 namespace nodes {
 
 // A scene element. A scene calls the four operations in list order; nothing in the engine
-// deletes a node, whose lifetime belongs to whoever created it.
+// deletes a node, whose lifetime belongs to whoever created it. Every node can be destroyed
+// through node *, so an application may hold its widgets as std::unique_ptr<node>.
 struct node {
     vellix::theme *theme = nullptr;  // style of a widget; null for nodes that use none
 

@@ -13,13 +13,17 @@
 // Entries are told apart by address: a node deleted during the pass and another one built at the
 // same address and listed before the pass reaches that entry counts as the one that was there.
 // A pass over up to 256 nodes allocates nothing: it keeps its copy of the list on the stack. A
-// longer list is copied into a buffer that the scene keeps, which grows only in the first pass
-// after the list itself has grown.
+// longer list is copied into a buffer that the scene keeps, one for each depth of passes nested
+// inside each other, which grows only in the first pass at that depth after the list has grown.
 //
 // A node (or a button's callback) may also call its program's changescene during a pass over the
-// current scene: the change happens at once (the old scene exits, the new one boots), the pass
-// over the old scene stops after that node (a drawing pass still ends its frame), and the old
-// scene is deleted when its last running pass returns.
+// current scene: the change happens at once (the old scene exits, the new one boots), the passes
+// over the old scene stop after that node (a drawing pass still ends its frame), and the old
+// scene stays alive until the outermost pass over it has returned to its caller, so that an
+// override such as `void tick() override { scene::tick(); ticks++; }` may still use its members.
+// The program deletes such a scene at its next tick test (shouldtick or shouldtickfixed), at its
+// next change of scene, or when it is destroyed; destroyed during a pass, the program leaves it to
+// that pass, which deletes the scene on its way out.
 
 #ifndef VELLIX_SCENES_SCENE_HPP
 #define VELLIX_SCENES_SCENE_HPP
@@ -35,6 +39,43 @@
 namespace vellix {
 
 class program;
+struct scene;
+
+// Told at the start of each tick or drawing pass of a scene that no other such pass encloses,
+// before its first node, of the scene that passes: the node library keeps there what must be
+// known of the state in which a frame's pass began (which one node takes the keyboard, what the
+// text inputs' focus was). Every live watcher is on one list; those of order 0 are told first.
+struct framewatcher {
+    explicit framewatcher(int order) noexcept : rank(order) { join(); }
+    framewatcher(const framewatcher &other) noexcept : rank(other.rank) { join(); }
+    framewatcher &operator=(const framewatcher &) noexcept { return *this; }   // keeps its place
+    virtual ~framewatcher()
+    {
+        if (prev) prev->next = next;
+        else first = next;
+        if (next) next->prev = prev;
+    }
+
+    virtual void framebegins(scene &s) = 0;
+
+    static void begin(scene &s)
+    {
+        for (int order = 0; order < 2; order++)
+            for (framewatcher *w = first; w; w = w->next)
+                if (w->rank == order) w->framebegins(s);
+    }
+
+private:
+    const int rank;
+    framewatcher *prev = nullptr, *next = nullptr;
+    static inline framewatcher *first = nullptr;
+    void join() noexcept
+    {
+        next = first;
+        if (first) first->prev = this;
+        first = this;
+    }
+};
 
 struct scene {
     std::vector<::vellix::nodes::node *> nodes;   // in boot, tick, draw and exit order; not owned
@@ -64,6 +105,7 @@ struct scene {
         ClearBackground(BLANK);
         BeginDrawing();
         const pass guard(*this);
+        const framepass frame(*this);
         each([](::vellix::nodes::node *n, std::size_t) { n->draw(); });
         EndDrawing();
     }
@@ -71,6 +113,7 @@ struct scene {
     virtual void tick()
     {
         const pass guard(*this);
+        const framepass frame(*this);
         each([](::vellix::nodes::node *n, std::size_t) { n->tick(); });
     }
 
@@ -89,12 +132,15 @@ struct scene {
 private:
     friend class program;
 
-    // Passes under way, whether changescene replaced this scene during one of them, and the
-    // buffer of a pass over a long list. Not copied: a copy of a scene has no pass running over it.
+    // Passes under way, what changescene made of this scene, and the buffers of passes over a long
+    // list. Not copied: a copy of a scene has no pass running over it and no program's mark.
     struct passstate {
         int running = 0;
-        bool retired = false;   // exited and replaced: passes stop, the last one to end deletes it
-        std::vector<::vellix::nodes::node *> spare;   // the outermost pass's copy of a long list
+        bool stopped = false;   // replaced during a pass: the passes under way stop
+        bool dead = false;      // replaced and owned by a program, which deletes it once no pass runs
+        bool orphaned = false;  // its program is gone: the last pass to end deletes it
+        scene *nextdead = nullptr;   // the program's next dead scene
+        std::vector<std::vector<::vellix::nodes::node *>> spares;   // copies of a long list, by depth
         passstate() = default;
         passstate(const passstate &) noexcept {}
         passstate &operator=(const passstate &) noexcept { return *this; }
@@ -125,18 +171,21 @@ private:
         const std::size_t n = nodes.size();
         if (n == 0) return;
         ::vellix::nodes::node *stacked[STACKED];
-        std::vector<::vellix::nodes::node *> nested;   // a nested pass over a long list: its own copy
         ::vellix::nodes::node *const *start = stacked;
         if (n <= STACKED) {
             std::copy(nodes.begin(), nodes.end(), stacked);
         } else {
-            std::vector<::vellix::nodes::node *> &copy = state.running == 1 ? state.spare : nested;
+            // One buffer per depth, so that a nested pass neither disturbs the outer copy nor
+            // allocates once its depth has been reached before.
+            const auto depth = static_cast<std::size_t>(state.running - 1);
+            if (state.spares.size() <= depth) state.spares.resize(depth + 1);
+            std::vector<::vellix::nodes::node *> &copy = state.spares[depth];
             if (copy.capacity() < n) copy.reserve(nodes.capacity());
             copy.assign(nodes.begin(), nodes.end());
             start = copy.data();
         }
         std::size_t at = 0;   // where the next entry is expected in the list
-        for (std::size_t i = 0; i < n && !state.retired; i++) {
+        for (std::size_t i = 0; i < n && !state.stopped; i++) {
             ::vellix::nodes::node *node = start[i];
             if (at >= nodes.size() || nodes[at] != node) {
                 const std::size_t found = find(node, at);
@@ -148,16 +197,32 @@ private:
         }
     }
 
-    static void release(scene *s);   // deletes a retired scene (out of line: it is rare)
+    static void release(scene *s);   // deletes an orphaned scene (out of line: it is rare)
 
-    // Counts one pass; the last pass over a retired scene deletes it on the way out. Nothing
-    // touches the scene after that: the guard is the last object of each pass to go.
+    // Counts the tick and drawing passes of all scenes under way; the outermost one tells the
+    // frame watchers that a frame's pass begins.
+    static inline int framing = 0;
+    struct framepass {
+        explicit framepass(scene &s)
+        {
+            if (framing++ == 0) framewatcher::begin(s);
+        }
+        ~framepass() { framing--; }
+        framepass(const framepass &) = delete;
+        framepass &operator=(const framepass &) = delete;
+    };
+
+    // Counts one pass. When the last one ends, a stop is over (unless the scene is dead) and an
+    // orphaned scene is deleted: nothing touches the scene after that, the guard is the last
+    // object of each pass to go.
     struct pass {
         scene &s;
         explicit pass(scene &sc) noexcept : s(sc) { s.state.running++; }
         ~pass()
         {
-            if (--s.state.running == 0 && s.state.retired) release(&s);
+            if (--s.state.running > 0) return;
+            if (s.state.orphaned) release(&s);
+            else if (!s.state.dead) s.state.stopped = false;
         }
         pass(const pass &) = delete;
         pass &operator=(const pass &) = delete;

@@ -143,6 +143,7 @@ void animated::release() noexcept
 void animated::load()
 {
     released = false;
+    nowindow = !IsWindowReady();
     frames = 0;
     currentframe = 0;
     framecounter = 0;

@@ -19,7 +19,9 @@ namespace vellix::nodes::twod {
 // still holds. It cannot be copied, since two copies would release the same frames. A file that
 // cannot be played (missing, not an image, broken before its first frame, too large, or no
 // window yet to hold its texture) leaves a node without texture that draws nothing; the load
-// writes one warning line that names the file and the reason. A damaged file whose first frames
+// writes one warning line that names the file and the reason. Built before the window opens, the
+// node loads at its first boot with a window open. Exit it before closing the window: its
+// texture goes with the window, and the next boot loads the file again for the new one. A damaged file whose first frames
 // decode plays those, as raylib does; the loader's one warning line says how many of them.
 struct animated : virtual textured {
     Image animimage{};              // every frame, one after another; width and height of one frame
@@ -58,11 +60,12 @@ struct animated : virtual textured {
         return framedelay - framecounter > 1 ? framedelay - framecounter : 1;
     }
 
-    // Loads the file again when exit released its frames; a node never exited keeps what its
-    // constructor loaded.
+    // Loads the file again when exit released its frames, or when the node holds nothing because
+    // no window was open at its load and one is now (a node built before InitWindow, as a
+    // program's member); a node never exited keeps what its constructor loaded.
     void boot() override
     {
-        if (released) load();
+        if (released || (nowindow && IsWindowReady())) load();
     }
 
     void tick() override
@@ -99,6 +102,7 @@ struct animated : virtual textured {
 private:
     std::string file;               // the file name, kept for loading again
     bool released = false;          // exit released frames that boot loads again
+    bool nowindow = false;          // the last load found no window open: boot loads once there is
 
     void load();                    // loads file into the image and the texture, or warns once
     void release() noexcept;        // frees the image and the texture, if held

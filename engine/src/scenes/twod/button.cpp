@@ -1,5 +1,6 @@
 // button and labeledbutton: input, callback, state colour and body, then the centred label
 #include <vellix/scenes/twod/button.hpp>
+#include <vellix/scenes/themes.hpp>
 #include <vellix/toint.hpp>
 
 #include <murmel/term.hpp>
@@ -46,9 +47,11 @@ void labeledbutton::draw()
     button::draw();
     txc = statecolor(theme->buttontext, theme->booleantext);
     const float fsize = static_cast<float>(fs);
-    const Vector2 tsize = MeasureTextEx(theme->font, label.c_str(), fsize, 1.0f);
+    // An empty font is measured as it is (zero); a ready-made theme's, as the window open now has it.
+    const Font font = theme->font.texture.id != 0 ? drawnfont(theme->font) : theme->font;
+    const Vector2 tsize = MeasureTextEx(font, label.c_str(), fsize, 1.0f);
     const Vector2 tpos{pos.x + (size.x - tsize.x) * 0.5f, pos.y + (size.y - tsize.y) * 0.5f};
-    DrawTextEx(theme->font, label.c_str(), tpos, fsize, 1.0f, txc);
+    DrawTextEx(font, label.c_str(), tpos, fsize, 1.0f, txc);
 }
 
 } // namespace vellix::nodes::twod

@@ -10,20 +10,19 @@
 // drawing of the body. What it may do:
 //   - change any member of this button or of other nodes (boolean, label, pos, the theme's
 //     colours...); this draw picks its colour and draws its body from the new values;
-//   - append nodes to the running scene's list: the pass took the list's bounds before the first
-//     node, so a new node joins from the next pass;
+//   - change the running scene's list: a node added joins from the next pass; a node taken off
+//     (this button included) is not visited again by this pass, and every other node is;
 //   - draw with raylib: that lands beneath this button's body;
 //   - change the program's scene (program::changescene): the new scene boots at once, the pass
-//     over the old one stops after this button and ends the frame, and the old scene is deleted
-//     when that pass returns. The button itself must still outlive the callback.
+//     over the old one stops after this button and ends the frame, and the old scene lives on
+//     until that pass has returned to its caller. The button itself must still outlive the
+//     callback.
 // What it must not do:
-//   - destroy this button: draw goes on using its members after the callback returns;
+//   - destroy this button: draw goes on using its members after the callback returns (take it
+//     off the list in the callback and delete it after the frame);
 //   - assign func other than as its last act: that destroys the running callable and its captures;
 //   - leave the theme pointer null: draw reads it right after the callback;
-//   - remove or reorder nodes of the running scene, or destroy that scene itself: the pass indexes
-//     the list, so the nodes after a removal shift and may be skipped in this pass (it never reads
-//     past the list's end). Record the wish in the callback and act on it in tick or after the
-//     frame;
+//   - destroy the running scene itself (changescene is the way to replace it);
 //   - call BeginDrawing or EndDrawing: the frame is still being drawn.
 // Whatever the callback throws leaves draw before the colour is chosen; nothing is caught here.
 #ifndef VELLIX_SCENES_TWOD_BUTTON_HPP

@@ -93,8 +93,7 @@ float editbox::pad() const { return bounded(padding, 0, MAXPADDING, 0); }
 
 Font editbox::font() const
 {
-    // raylib draws text in its default font when the font has no texture; measure in that one too.
-    return theme->font.texture.id != 0 ? theme->font : GetFontDefault();
+    return drawnfont(theme->font);
 }
 
 Rectangle editbox::inner() const

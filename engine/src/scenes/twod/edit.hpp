@@ -27,8 +27,8 @@
 // be dragged; a press on the bar beside the thumb moves the thumb there. The scroll never goes
 // past the content, whatever the box's size or text becomes.
 //
-// Unlike the text input nodes, the boxes read their input in draw, every frame, so nothing typed
-// is lost whatever the tick clock does and every key acts in the frame it arrives. Of a frame's
+// The boxes read their input in draw and act on it there, every frame (the text input nodes edit
+// only in tick), so nothing typed is lost and every key acts in the frame it arrives. Of a frame's
 // input, typed characters come first, then the keys. The first focused box drawn takes the
 // frame's typed characters.
 //

@@ -1,25 +1,31 @@
 // vellix/scenes/twod/focus.hpp - keyboard focus: Tab and Shift+Tab among a scene's nodes
 //
-// A focus node walks the node list of one scene. Tab moves the focus to the next focusable node
-// in list order, Shift+Tab to the previous one, both wrapping around; held, they repeat. The
-// nodes that take part are the editing boxes (lineedit, textedit: anything derived from
-// focusable) and the buttons (button, labeledbutton, labeledtoggle). A focused button is
-// activated by Enter or Space: its callback runs, as a click's would. A left click focuses the
-// editing box or button under the pointer, or nothing when there is none.
+// A focus node walks the node list of one scene, and with it in the scene exactly one node takes
+// the keyboard. Tab moves the focus to the next node that takes part, in list order, Shift+Tab to
+// the previous one, both wrapping around; held, they repeat. The nodes that take part are the
+// editing boxes and the controls (lineedit, textedit, checkbox, the one-of-n groups, dropdown:
+// anything derived from focusable), the text inputs
+// (textinput, textinputfield: their active is their focus) and the buttons (button,
+// labeledbutton, labeledtoggle). A focused button is activated by Enter or Space: its callback
+// runs, as a click's would. A left click focuses the box, text input or button under the pointer,
+// or nothing when there is none.
 //
-// The editing boxes show their own focus (their outline turns the theme's buttonborder[1]); the
-// focus node draws a ring in that colour around a focused button. Put the focus node last in
-// the scene's list, so that it sees the clicks that the boxes took in the same frame and its
-// ring lies over the buttons. The text input nodes keep their own focus rules and are passed over.
+// The focus node keeps one focus whatever the application does: before the first node of each
+// of the scene's tick and drawing passes, and again in its own draw, a node that the application
+// focused by hand (focused, active) takes the focus from the others, and a focused node that was
+// blurred leaves nothing focused. It only uses a node while that node is in its scene's list: one
+// taken off the list is forgotten, and may be deleted.
+//
+// The editing boxes show their own focus (their outline turns the theme's buttonborder[1]), the
+// text inputs their cursor bar; the focus node draws a ring in that colour around a focused
+// button. Put the focus node last in the scene's list, so that it sees the clicks that the other
+// nodes took in the same frame and its ring lies over the buttons.
 #ifndef VELLIX_SCENES_TWOD_FOCUS_HPP
 #define VELLIX_SCENES_TWOD_FOCUS_HPP
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
-
-namespace vellix {
-struct scene;
-}
+#include <vellix/scenes/scene.hpp>
 
 namespace vellix::nodes::twod {
 
@@ -30,12 +36,12 @@ struct focusable {
     virtual void tabbedin() {}      // the focus came by Tab or Shift+Tab, just set
 };
 
-struct focus : node {
+struct focus : node, framewatcher {
     vellix::scene *s = nullptr;     // the scene whose nodes take part
-    node *current = nullptr;        // the focused node, or null
+    node *current = nullptr;        // the focused node, or null; only used while listed in s
 
     // Ring colour from theme->buttonborder[1]; the theme must outlive the node.
-    focus(vellix::theme *look, vellix::scene *scn)
+    focus(vellix::theme *look, vellix::scene *scn) : framewatcher(0)
     {
         theme = look;
         s = scn;
@@ -46,14 +52,18 @@ struct focus : node {
     void draw() override;           // clicks, Tab, Enter and Space, then the ring
     void exit() override {}
 
-    // Moves the focus by one focusable node in list order (dir > 0: forward); from none, to
-    // the first (or last).
+    // Moves the focus by one node that takes part, in list order (dir > 0: forward); from none,
+    // to the first (or last).
     void move(int dir);
-    // Focuses n (null: nothing). n should be a node of the scene that can take focus.
+    // Focuses n (null, or a node that is not in the scene or takes no part: nothing).
     void set(node *n);
+
+    void framebegins(vellix::scene &scn) override;   // one focus before the pass's first node
 
 private:
     static bool takes(node *n);
+    bool listed(const node *n) const;
+    void settle();                  // the application's focusing and blurring, made one focus
 };
 
 } // namespace vellix::nodes::twod

@@ -5,9 +5,9 @@
 // pointer over the track, val follows the pointer. The slider changes val in tick, so it follows
 // the pointer only on passes in which the scene ticks, and it takes the pointer as raylib reports
 // it (screen coordinates, unlike a button). So that the end of a drag is not lost when the button
-// comes up before the next tick, draw notes where the held pointer last was over the track in a
-// frame without a tick, and the next tick goes there unless the drag is still on. It uses no
-// theme.
+// comes up before the next tick, draw reads the pointer too: it notes where the held pointer last
+// was over the track in a frame without a tick, and the next tick goes there unless the drag is
+// still on, where the tick follows the pointer as it is then. It uses no theme.
 #ifndef VELLIX_SCENES_TWOD_SLIDER_HPP
 #define VELLIX_SCENES_TWOD_SLIDER_HPP
 

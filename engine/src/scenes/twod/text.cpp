@@ -1,5 +1,6 @@
 // text and textfield: building result, and the two ways of drawing a string with its box
 #include <vellix/scenes/twod/text.hpp>
+#include <vellix/scenes/themes.hpp>
 #include <vellix/toint.hpp>
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 namespace vellix::nodes::twod {
 
 namespace {
-
-// raylib draws the letters of a font without glyph texture in its own default font, yet
-// measures such a font as zero. The box is measured in the font the letters really appear in.
-Font boxfont(const Font &font)
-{
-    return font.texture.id != 0 ? font : GetFontDefault();
-}
 
 // A margin ratio whose divisor was measured as zero (an empty content) has no finite value;
 // such a box takes the ratio 1, so that no NaN or infinity reaches the box arithmetic.
@@ -216,8 +210,9 @@ void text::drawline(const Font &font, const Font &measured, std::size_t start, s
 
 void text::draw()
 {
-    const Font &font = theme->font;
-    const Font measured = boxfont(font);
+    // The box is measured in the font the letters appear in; an empty font is drawn as it is.
+    const Font measured = drawnfont(theme->font);
+    const Font &font = theme->font.texture.id != 0 ? measured : theme->font;
     Vector2 minsize = measurecontent(measured, 1.0f);
     Vector2 charsize = MeasureTextEx(measured, " ", fs, 1.0f);
     float ratio = charsize.y < charsize.x ? ratioof(charsize.x, minsize.x) : ratioof(charsize.y, minsize.y);
@@ -232,9 +227,9 @@ void text::draw()
 void textfield::draw()
 {
     Vector2 p = pos;
-    const Font &font = theme->font;
+    const Font measured = drawnfont(theme->font);
+    const Font &font = theme->font.texture.id != 0 ? measured : theme->font;
     const bool glyphs = font.texture.id != 0;
-    const Font measured = boxfont(font);
     Vector2 charsize = MeasureTextEx(measured, " ", fs, 0.0f);
     // Half a space of the theme's font: raylib measures a font without glyph texture as zero.
     float spacing = glyphs ? charsize.x * 0.5f : 0.0f;

@@ -1,90 +1,89 @@
 // textinput and textinputfield: focus and editing in tick; in draw, the input of tickless frames
-// is kept for the next tick, and the cursor bar drawn
+// is read by the same rules and its edits kept for the next tick, and the cursor bar drawn
 #include <vellix/scenes/twod/textinput.hpp>
 #include <vellix/toint.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace vellix::nodes::twod {
 
+inputbacklog::inputbacklog(const inputbacklog &other) noexcept
+    : framewatcher(other), count(other.count), taken(other.taken), seen(other.seen)
+{
+    std::copy(other.events, other.events + other.count, events);
+}
+
+inputbacklog &inputbacklog::operator=(const inputbacklog &other) noexcept
+{
+    count = other.count;
+    taken = other.taken;
+    seen = other.seen;
+    std::copy(other.events, other.events + other.count, events);
+    return *this;
+}
+
 namespace {
 
-using backlog = inputbacklog;
-
-void append(std::string &content, int &cpos, char ch)
+// One kept or live edit: a character, Backspace or Enter.
+void apply(std::string &content, int &cpos, unsigned char e)
 {
-    content.push_back(ch);
+    if (e == inputbacklog::BACKSPACE) {
+        if (content.empty()) return;
+        content.pop_back();
+        cpos--;
+        return;
+    }
+    content.push_back(e == inputbacklog::ENTER ? '\n' : static_cast<char>(e));
     cpos++;
 }
 
-void erase(std::string &content, int &cpos)
+// One frame's input by the rules of a tick, its edits handed to put in order: the left press
+// decides focus before the characters are read, so a press elsewhere loses them and a press
+// inside takes them at once; Backspace after the characters, Enter (lines only) last. When
+// appwins, the application changed active since the node last ran, after this frame's tick would
+// have come: the press still decides which characters are taken, and active stays as set.
+template <class sink>
+void readframe(const Vector2 &pos, const Vector2 &size, bool lines, bool &active, bool appwins, sink &&put)
 {
-    if (content.empty()) return;
-    content.pop_back();
-    cpos--;
-}
-
-// One frame's input, in the order of one tick: the left press decides focus before the
-// characters are read, so a press elsewhere loses them and a press inside takes them at once;
-// Backspace after the characters, Enter (lines only) last.
-void editframe(const Vector2 &pos, const Vector2 &size, bool lines, bool &active, std::string &content, int &cpos)
-{
-    Vector2 mouse = GetMousePosition();
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
-        active = CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y});
-    if (!active) return;
+    const Vector2 mouse = GetMousePosition();
+    bool focus = active;
+    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        focus = CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y});
+        if (!appwins) active = focus;
+    }
+    if (!focus) return;
     for (int key = GetCharPressed(); key > 0; key = GetCharPressed())
-        if (key >= 32 && key <= 125) append(content, cpos, static_cast<char>(key));
-    if (IsKeyPressed(KEY_BACKSPACE)) erase(content, cpos);
-    if (lines && IsKeyPressed(KEY_ENTER)) append(content, cpos, '\n');
+        if (key >= 32 && key <= 125) put(static_cast<unsigned char>(key));
+    if (IsKeyPressed(KEY_BACKSPACE)) put(inputbacklog::BACKSPACE);
+    if (lines && IsKeyPressed(KEY_ENTER)) put(inputbacklog::ENTER);
 }
 
-// The tick: the frames kept by draw since the last tick, in order, then this frame's input.
-void edit(backlog &b, const Vector2 &pos, const Vector2 &size, bool lines, bool &active, std::string &content,
+// The tick: the edits kept by draw since the last tick, in order, then this frame's input.
+void edit(inputbacklog &b, const Vector2 &pos, const Vector2 &size, bool lines, bool &active, std::string &content,
           int &cpos)
 {
-    for (int i = 0; i < b.count; i++) {
-        const unsigned char e = b.events[i];
-        if (e == backlog::FOCUS) active = true;
-        else if (e == backlog::BLUR) active = false;
-        else if (!active) continue;   // focus taken away by the application since
-        else if (e == backlog::BACKSPACE) erase(content, cpos);
-        else if (e == backlog::ENTER) append(content, cpos, '\n');
-        else append(content, cpos, static_cast<char>(e));
-    }
+    b.owner = &active;
+    for (int i = 0; i < b.count; i++) apply(content, cpos, b.events[i]);
     b.count = 0;
-    editframe(pos, size, lines, active, content, cpos);
+    readframe(pos, size, lines, active, false, [&](unsigned char e) { apply(content, cpos, e); });
     b.taken = true;
+    b.seen = active;
 }
 
-bool keep(backlog &b, unsigned char e)
+// The draw: unless this pass's tick took it, the frame's input is read as the tick would read it.
+// Focus changes at once, as that tick would have changed it; the edits wait for the next tick.
+void keepframe(inputbacklog &b, const Vector2 &pos, const Vector2 &size, bool lines, bool &active)
 {
-    if (b.count == backlog::BACKLOG) return false;
-    b.events[b.count++] = e;
-    return true;
-}
-
-// The draw: unless this pass's tick took it, the frame's input is kept as the tick would take it.
-// Whether the node will be focused in this frame follows from its focus and the focus changes
-// kept already, so that it takes the characters exactly when its tick would have.
-void keepframe(backlog &b, const Vector2 &pos, const Vector2 &size, bool lines, bool active)
-{
+    b.owner = &active;
     if (b.taken) {
         b.taken = false;
-        return;
+    } else {
+        readframe(pos, size, lines, active, active != b.seen, [&b](unsigned char e) {
+            if (b.count < inputbacklog::BACKLOG) b.events[b.count++] = e;
+        });
     }
-    bool focus = b.count > 0 ? b.focus : active;
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
-        const bool inside = CheckCollisionPointRec(GetMousePosition(), Rectangle{pos.x, pos.y, size.x, size.y});
-        if (inside != focus && keep(b, inside ? backlog::FOCUS : backlog::BLUR)) focus = inside;
-    }
-    if (focus) {
-        for (int key = GetCharPressed(); key > 0; key = GetCharPressed())
-            if (key >= 32 && key <= 125) keep(b, static_cast<unsigned char>(key));
-        if (IsKeyPressed(KEY_BACKSPACE)) keep(b, backlog::BACKSPACE);
-        if (lines && IsKeyPressed(KEY_ENTER)) keep(b, backlog::ENTER);
-    }
-    b.focus = focus;
+    b.seen = active;
 }
 
 // The cursor bar: at the end of the measured line, as high as the font size.
