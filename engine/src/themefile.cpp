@@ -21,6 +21,7 @@ namespace {
 using nodes::twod::colorpicker;
 
 constexpr float MINSIZE = 1.0f, MAXSIZE = 512.0f;
+constexpr int REPORTED = 16;        // bad lines told one by one; a file that is no theme says little more
 
 // The colours of a theme in groups of one, three (idle, hover, pressed) or six (off and on).
 struct group {
@@ -186,7 +187,7 @@ bool loadedtheme::load(const std::string &path)
         murmel::error("theme file %s cannot be read; the theme is left as it was", path.c_str());
         return false;
     }
-    bool clean = true;
+    int faults = 0;
     bool fontnamed = false, sizenamed = false;
     std::string fontvalue;
     float sizevalue = size;
@@ -197,9 +198,9 @@ bool loadedtheme::load(const std::string &path)
         const std::size_t eq = line.find('=');
         const std::string key(trim(line.substr(0, eq)));
         auto bad = [&](const char *why) {
-            murmel::error("theme file %s, line %d: key '%s': %s; its value is kept", path.c_str(), number,
-                          key.c_str(), why);
-            clean = false;
+            if (++faults <= REPORTED)
+                murmel::error("theme file %s, line %d: key '%s': %s; its value is kept", path.c_str(), number,
+                              key.c_str(), why);
         };
         if (eq == std::string_view::npos) {
             bad("no '=' on the line");
@@ -220,6 +221,8 @@ bool loadedtheme::load(const std::string &path)
             bad("unknown key");
         }
     }
+    if (faults > REPORTED)
+        murmel::error("theme file %s: %d more lines could not be read", path.c_str(), faults - REPORTED);
     if (fontnamed || sizenamed) {
         std::string chosen = fontnamed ? fontvalue : file;
         if (fontnamed && !chosen.empty() && std::filesystem::path(chosen).is_relative()) {
@@ -230,7 +233,7 @@ bool loadedtheme::load(const std::string &path)
         // A missing font has said so in its warning; the file's lines were read.
         setfont(chosen, sizevalue);
     }
-    return clean;
+    return faults == 0;
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -206,6 +206,22 @@ TEST_F(themefiles, eachbadlineisonemessagenamingitslineandkeyandtherestisread)
     EXPECT_FLOAT_EQ(t.fontsize(), 20.0f);
 }
 
+TEST_F(themefiles, afilethatisnothemesayssoinseventeenlines)
+{
+    std::string junk;
+    for (int i = 0; i < 200; i++) junk += "\x01\x02 garbage \xff\n";
+    junk += "text = #010203\n";
+    write(path, junk);
+    loadedtheme t;
+    capturestdout out;
+    EXPECT_FALSE(t.load(path));
+    const auto said = lines(out.take());
+    ASSERT_EQ(said.size(), 17u);
+    EXPECT_NE(said[15].find("line 16:"), std::string::npos);
+    EXPECT_NE(said[16].find("184 more lines"), std::string::npos);
+    EXPECT_EQ(t.look.text, (Color{1, 2, 3, 255}));
+}
+
 TEST_F(themefiles, anemptyfilechangesnothingandamissingoneisoneerror)
 {
     write(path, "");

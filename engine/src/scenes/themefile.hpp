@@ -27,8 +27,9 @@
 // spaces (`r, g, b[, a]`, alpha 255 when left out). Of each key the last line counts. A line that
 // cannot be read (no '=', an unknown key, a value out of range) is reported in one error line of
 // murmel's log that names the file, the line number and the key; the theme keeps its value for
-// that key and the rest of the file is still read. An unreadable file is one error line and
-// changes nothing; an empty file changes nothing.
+// that key and the rest of the file is still read. After sixteen such lines, one more line counts
+// the rest, so that a file that is no theme at all does not flood the log. An unreadable file is
+// one error line and changes nothing; an empty file changes nothing.
 //
 // Fonts: the font is loaded with LoadFontEx at fontsize (code points 32 to 255), so that text
 // drawn at that size is sharp; a font that is missing or cannot be loaded is one warning line and
