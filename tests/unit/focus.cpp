@@ -200,3 +200,25 @@ TEST_F(keyboard, anodethatleavesthesceneisforgotten)
     f.set(&f);                      // no part of the Tab order
     EXPECT_EQ(f.current, nullptr);
 }
+
+// Tab passes a disabled control by, both ways, and reaches it again once it is enabled.
+TEST_F(keyboard, tabpassesadisabledcontrolby)
+{
+    lineedit a(nullptr, t, 20, 20, 200, 30, 20);
+    checkbox box(nullptr, t, 20, 70, 200, 24, "remember", 20);
+    lineedit b(nullptr, t, 20, 120, 200, 30, 20);
+    focus f(t, &s);
+    s.nodes = {&a, &box, &b, &f};
+    box.disabled = true;
+    key(KEY_TAB);
+    EXPECT_EQ(f.current, &a);
+    key(KEY_TAB);
+    EXPECT_EQ(f.current, &b);
+    EXPECT_FALSE(box.focused);
+    key(KEY_TAB, {KEY_LEFT_SHIFT});
+    EXPECT_EQ(f.current, &a);
+    box.disabled = false;
+    key(KEY_TAB);
+    EXPECT_EQ(f.current, &box);
+    EXPECT_TRUE(box.focused);
+}

@@ -17,6 +17,8 @@
 //   label.hpp      label: text wrapped to a width, aligned left, centred or right
 //   panel.hpp      panel, groupbox, statusbar: frames for other widgets
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
+//   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
+//   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -37,5 +39,7 @@
 #include <vellix/scenes/twod/label.hpp>
 #include <vellix/scenes/twod/panel.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
+#include <vellix/scenes/twod/colorpicker.hpp>
+#include <vellix/scenes/twod/tooltip.hpp>
 
 #endif

@@ -1,5 +1,6 @@
 // focus: one keyboard focus, Tab order, clicks, Enter and Space on a focused button, and its ring
 #include <vellix/scenes/twod/focus.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 #include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/button.hpp>
 #include <vellix/scenes/twod/textinput.hpp>
@@ -56,6 +57,7 @@ void focus::move(int dir)
         if (dir > 0) i = at == count ? k - 1 : (at + k) % count;
         else i = at == count ? count - k : (at + count - k) % count;
         if (!takes(s->nodes[i])) continue;
+        if (auto *w = dynamic_cast<widget *>(s->nodes[i]); w && w->disabled) continue;   // Tab passes it by
         set(s->nodes[i]);
         if (auto *f = dynamic_cast<focusable *>(s->nodes[i])) f->tabbedin();
         return;

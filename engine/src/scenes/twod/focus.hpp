@@ -6,7 +6,7 @@
 // editing boxes and the controls (lineedit, textedit, checkbox, the one-of-n groups, dropdown:
 // anything derived from focusable), the text inputs
 // (textinput, textinputfield: their active is their focus) and the buttons (button,
-// labeledbutton, labeledtoggle). A focused button is activated by Enter or Space: its callback
+// labeledbutton, labeledtoggle); Tab passes a disabled control by. A focused button is activated by Enter or Space: its callback
 // runs, as a click's would. A left click focuses the box, text input or button under the pointer,
 // or nothing when there is none.
 //

@@ -4,14 +4,13 @@
 //
 // Their theme pointer must not be null when they are drawn (an icon built with a colour aside).
 // A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
-// and no keys. A click never focuses it; Tab from the focus node may still stop on it (it then
-// shows no focus and ignores the keys), and the next Tab moves on, so that the widgets after it
-// stay in reach.
+// and no keys. Neither a click nor Tab from the focus node focuses it: Tab passes it by.
 #ifndef VELLIX_SCENES_TWOD_WIDGET_HPP
 #define VELLIX_SCENES_TWOD_WIDGET_HPP
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/themes.hpp>
 #include <vellix/scenes/twod/focus.hpp>
 #include <vellix/scenes/twod/rect.hpp>
 
@@ -19,12 +18,11 @@
 
 namespace vellix::nodes::twod {
 
-// The font that letters are drawn and measured in: the theme's, or raylib's default font when
-// the theme's has no glyph texture (raylib draws such a font in its default font, yet measures it
-// as zero) or there is no theme.
+// The font that letters are drawn and measured in: the theme's, or raylib's default font of the
+// window open now when the theme's is empty or a closed window's, or there is no theme.
 inline Font textfont(const vellix::theme *look)
 {
-    return look && look->font.texture.id != 0 ? look->font : GetFontDefault();
+    return ::vellix::drawnfont(look ? look->font : Font{});
 }
 
 // A colour at half its alpha: how a disabled widget draws.
