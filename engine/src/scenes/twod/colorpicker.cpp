@@ -9,9 +9,6 @@ namespace vellix::nodes::twod {
 
 namespace {
 
-// A length that can be laid out: NaN, negative and infinite sizes count as nothing.
-float extent(float v) { return v > 0.0f && v < 1.0e7f ? v : 0.0f; }
-
 // v held to [0, 1]; NaN reads as 0.
 float unit(float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
 
