@@ -17,6 +17,8 @@
 //   label.hpp      label: text wrapped to a width, aligned left, centred or right
 //   panel.hpp      panel, groupbox, statusbar: frames for other widgets
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
+//   layout.hpp     row, column, grid: placement of nodes in the window or a rectangle
+//   listview.hpp   listview: a scrolling list of rows with single or multiple selection
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -37,5 +39,6 @@
 #include <vellix/scenes/twod/label.hpp>
 #include <vellix/scenes/twod/panel.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
+#include <vellix/scenes/twod/layout.hpp>
 
 #endif
