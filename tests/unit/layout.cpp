@@ -1,5 +1,6 @@
 // Layouts in running scenes: placed rectangles read back exactly, after resizes, changes of the
 // nodes while running, nesting, deletion and hostile settings.
+#include "steady.hpp"
 #include "vxtest.hpp"
 
 #include <vellix/scenes/node2d.hpp>
@@ -160,13 +161,7 @@ TEST_F(layouts, steadyframesplacenothingandallocatenothing)
     frame();
     ASSERT_EQ(of(a), (box{0, 0, 440, 500}));
     a.pos = {7, 7};                         // a placement would put it back
-    hx::setrecording(false);                // the call record allocates; the layout must not
-    allocs::made = 0;
-    allocs::counting = true;
-    for (int i = 0; i < 10; i++) frame();
-    allocs::counting = false;
-    hx::setrecording(true);
-    EXPECT_EQ(allocs::made, 0);
+    EXPECT_EQ(allocationsin(10, [this] { frame(); }), 0);
     EXPECT_EQ(a.pos.x, 7);
     r.invalidate();
     frame();

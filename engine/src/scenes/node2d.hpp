@@ -40,5 +40,6 @@
 #include <vellix/scenes/twod/panel.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/layout.hpp>
+#include <vellix/scenes/twod/listview.hpp>
 
 #endif
