@@ -158,7 +158,7 @@ void layout::put(const item &it, float x, float y, float w, float h, bool fillx,
 }
 
 template <bool horizontal>
-void line<horizontal>::place(Rectangle in)
+void linear<horizontal>::place(Rectangle in)
 {
     if (items.empty()) return;
     auto along = [](const Vector2 &v) { return horizontal ? v.x : v.y; };
@@ -180,8 +180,8 @@ void line<horizontal>::place(Rectangle in)
     }
 }
 
-template struct line<true>;
-template struct line<false>;
+template struct linear<true>;
+template struct linear<false>;
 
 void grid::stretchcolumn(int c, float stretch)
 {

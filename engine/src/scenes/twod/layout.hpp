@@ -116,11 +116,11 @@ private:
 
 // Places its nodes along one axis: left to right (row) or top to bottom (column).
 template <bool horizontal>
-struct line : layout {
+struct linear : layout {
     // Anchored to the window.
-    line(float pad = 0.0f, float space = 0.0f) : layout(pad, space, true, 0, 0, 0, 0) {}
+    linear(float pad = 0.0f, float space = 0.0f) : layout(pad, space, true, 0, 0, 0, 0) {}
     // Anchored to the rectangle x, y, w, h (its own pos and size).
-    line(float x, float y, float w, float h, float pad = 0.0f, float space = 0.0f)
+    linear(float x, float y, float w, float h, float pad = 0.0f, float space = 0.0f)
         : layout(pad, space, false, x, y, w, h)
     {
     }
@@ -134,10 +134,10 @@ protected:
     void place(Rectangle inner) override;
 };
 
-extern template struct line<true>;
-extern template struct line<false>;
-using row = line<true>;
-using column = line<false>;
+extern template struct linear<true>;
+extern template struct linear<false>;
+using row = linear<true>;
+using column = linear<false>;
 
 // Places its nodes cell by cell, row by row, in a fixed number of columns.
 struct grid : layout {
