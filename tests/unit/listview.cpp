@@ -192,6 +192,15 @@ TEST_F(lists, keysmoveselectextendandscroll)
     hx::releasekey(KEY_DOWN);
     frame();
     EXPECT_EQ(l->selected(), (rows{4}));
+
+    // Pages stop at the ends.
+    key(KEY_END);
+    key(KEY_UP);
+    key(KEY_PAGE_DOWN);
+    EXPECT_EQ(l->selected(), (rows{49}));
+    key(KEY_HOME);
+    key(KEY_PAGE_UP);
+    EXPECT_EQ(l->selected(), (rows{0}));
 }
 
 TEST_F(lists, keysactonlywhilefocusedandtabfocuses)

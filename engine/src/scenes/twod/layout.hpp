@@ -8,10 +8,10 @@
 // A layout sets the pos and size of the nodes added to it and does nothing else: they stay the
 // application's nodes, listed in the scene as usual, drawn and ticked by it. It places them
 // inside its area (the window, or its own pos and size) less the padding, spacing them apart.
-// Along a row (or down a column) a node keeps the size it had when it was added, and the nodes
-// with a stretch factor share what space is left (or give up what is missing) in proportion to
-// their factors; across, a node fills the area or keeps its size, aligned at the start, centre or
-// end. A grid puts the nodes cell by cell, row by row, into columns that share the width by
+// Along a row (or down a column) a node keeps the size it had when it was added (to give it
+// another, remove it, set its size and add it again), and the nodes with a stretch factor share
+// what space is left (or give up what is missing) in proportion to their factors; across, a node
+// fills the area or keeps its size, aligned at the start, centre or end. A grid puts the nodes cell by cell, row by row, into columns that share the width by
 // their stretch factors, in rows of a fixed height or sharing the height likewise. Edges are
 // rounded down to whole pixels, so neighbours meet without gaps or overlaps.
 //

@@ -264,7 +264,7 @@ bool listview::input()
     auto from = [this](int by) { return current < 0 ? 0 : current + by; };
     if (struck(KEY_DOWN)) changed |= move(from(1), ctrl, shift);
     if (struck(KEY_UP)) changed |= move(from(-1), ctrl, shift);
-    if (struck(KEY_PAGE_DOWN)) changed |= move(current < 0 ? 0 : std::min(n - 1, current + page), ctrl, shift);
+    if (struck(KEY_PAGE_DOWN)) changed |= move(current < 0 ? 0 : current + std::min(page, n - 1 - current), ctrl, shift);
     if (struck(KEY_PAGE_UP)) changed |= move(current < 0 ? 0 : std::max(0, current - page), ctrl, shift);
     if (struck(KEY_HOME)) changed |= move(0, ctrl, shift);
     if (struck(KEY_END)) changed |= move(n - 1, ctrl, shift);
