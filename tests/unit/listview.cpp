@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace vellix::nodes::twod;
+using vellix::toint;
 namespace hx = vellix::harness;
 
 namespace {
@@ -112,6 +113,23 @@ TEST_F(lists, clicksinsingleselectionpickonerowandfocus)
     frame();
     EXPECT_FALSE(l->focused);
     EXPECT_EQ(l->selected(), (rows{0}));
+}
+
+TEST_F(lists, rowsshowselectionhoverandfocusinthethemescolours)
+{
+    for (vellix::theme *look : {vellix::light(), vellix::dark()}) {
+        l->theme = look;
+        clickrow(2);
+        hx::movemouse(50, rowy(3));
+        frame();
+        EXPECT_EQ(hx::pixel(190, toint(rowy(2))), look->textfieldbg);
+        EXPECT_EQ(hx::pixel(190, toint(rowy(3))), look->button[1]);
+        EXPECT_EQ(hx::pixel(190, toint(rowy(4))), look->background);
+        EXPECT_EQ(hx::pixel(190, 50), look->buttonborder[1]);   // the current row's outline
+        EXPECT_EQ(hx::pixel(10, 105), look->buttonborder[1]);   // the focused box's outline
+        EXPECT_EQ(hx::pixel(204, 20), look->buttonborder[0]);   // the thumb
+        EXPECT_EQ(hx::pixel(204, 80), look->button[0]);         // the track
+    }
 }
 
 TEST_F(lists, ctrlandshiftclicksbuildamultipleselection)
