@@ -5,9 +5,11 @@
 
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/themes.hpp>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace vellix::nodes::twod;
@@ -291,4 +293,31 @@ TEST_F(layouts, hostilesettingsgivedefinedplacements)
     s.nodes = {&g};
     frame();
     EXPECT_EQ(of(c), (box{0, 0, 0, 0}));
+}
+
+TEST_F(layouts, alistviewinacolumnshowstherowsthewindowleavesroomfor)
+{
+    vellix::theme *th = vellix::light();
+    column col(10, 10);
+    colored header{GRAY, 0, 0, 0, 30};
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; i++) names.push_back("item " + std::to_string(i));
+    listview list(nullptr, th, 0, 0, 0, 0, 16, names);
+    list.rowheight = 20;
+    col.add(&header);
+    col.add(&list, 1);
+    s.nodes = {&col, &header, &list};
+    auto rowsdrawn = [] { return hx::named(hx::lastframe(), "DrawTextEx").size(); };
+    frame();
+    EXPECT_EQ(of(list), (box{10, 50, 480, 440}));
+    EXPECT_EQ(rowsdrawn(), 22u);
+    resize(400, 250);
+    frame();
+    EXPECT_EQ(of(list), (box{10, 50, 380, 190}));
+    EXPECT_EQ(rowsdrawn(), 10u);
+    // Clicks land on the rows where they are now.
+    hx::click(100, 50 + 3 * 20 + 5);
+    frame();
+    frame();
+    EXPECT_EQ(list.selected(), (std::vector<std::size_t>{3}));
 }

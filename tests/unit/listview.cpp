@@ -365,6 +365,15 @@ TEST_F(lists, hostilevaluesgiveaclearresult)
     EXPECT_EQ(l->maxscroll(), 100);
     EXPECT_TRUE(drawn().empty());
 
+    // The callback may change the rows: the next frame works on what it left.
+    l->size = {200, 100};
+    l->pos = {10, 10};
+    l->onchange = [this] { l->items.clear(); };
+    clickrow(1);
+    EXPECT_TRUE(l->items.empty());
+    EXPECT_EQ(l->selectedcount(), 0u);
+    EXPECT_EQ(l->current, -1);
+
     listview none(nullptr, nullptr, 0, 0, 100, 100, 10, numbered(3));
     s.nodes = {&none};
     hx::click(5, 5);

@@ -57,7 +57,9 @@ struct listview : virtual tinted, focusable {
     int current = -1;               // the row the keys move from (-1: none)
     int anchor = -1;                // where a Shift range starts (-1: none)
     float scroll = 0.0f;            // pixels of rows above the box's top edge
-    std::function<void()> onchange; // once at the end of every frame whose input changed the selection
+    // Once at the end of every frame whose input changed the selection, as draw's last act: it
+    // may change items and the selection, not destroy the list.
+    std::function<void()> onchange;
 
     listview(Texture2D *texture, vellix::theme *look, float x, float y, float w, float h, float fsize,
              std::vector<std::string> rows = {}, bool multi = false);
