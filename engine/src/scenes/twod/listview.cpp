@@ -43,13 +43,13 @@ int rowcount(const std::vector<std::string> &items)
 
 } // namespace
 
-listview::listview(Texture2D *texture, vellix::theme *look, float x, float y, float w, float h, float fsize,
+listview::listview(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
                    std::vector<std::string> rows, bool multi)
     : items(std::move(rows)), multiple(multi)
 {
     pos = {x, y};
     size = {w, h};
-    this->texture = texture;
+    texture = tex;
     theme = look;
     c = look ? look->background : Color{0, 0, 0, 0};
     fs = fsize;

@@ -61,7 +61,8 @@ struct listview : virtual tinted, focusable {
     // may change items and the selection, not destroy the list.
     std::function<void()> onchange;
 
-    listview(Texture2D *texture, vellix::theme *look, float x, float y, float w, float h, float fsize,
+    // tex is stored only, never drawn; rows become items; multi turns multiple selection on.
+    listview(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
              std::vector<std::string> rows = {}, bool multi = false);
 
     void boot() override {}
