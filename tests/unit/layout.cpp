@@ -1,11 +1,9 @@
 // Layouts in running scenes: placed rectangles read back exactly, after resizes, changes of the
 // nodes while running, nesting, deletion and hostile settings.
-#include "steady.hpp"
-#include "vxtest.hpp"
+#include "widgetrig.hpp"
 
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
-#include <vellix/scenes/themes.hpp>
 
 #include <cmath>
 #include <memory>
@@ -13,7 +11,6 @@
 #include <vector>
 
 using namespace vellix::nodes::twod;
-namespace hx = vellix::harness;
 
 namespace {
 
@@ -37,18 +34,11 @@ box of(const rect &n)
     return {n.pos.x, n.pos.y, n.size.x, n.size.y};
 }
 
-class layouts : public headless {
+class layouts : public rig {
 protected:
-    vellix::scene s;
     // A node of a given size, as a widget would come: its size is what a layout keeps.
     colored a{RED, 0, 0, 40, 20}, b{GREEN, 0, 0, 60, 30}, c{BLUE, 0, 0, 10, 10};
 
-    void frame()
-    {
-        hx::poll();
-        s.tick();
-        s.draw();
-    }
     void resize(int w, int h) { open(w, h); }
 };
 
@@ -163,7 +153,7 @@ TEST_F(layouts, steadyframesplacenothingandallocatenothing)
     frame();
     ASSERT_EQ(of(a), (box{0, 0, 440, 500}));
     a.pos = {7, 7};                         // a placement would put it back
-    EXPECT_EQ(allocationsin(10, [this] { frame(); }), 0);
+    EXPECT_EQ(allocationsover(10), 0);
     EXPECT_EQ(a.pos.x, 7);
     r.invalidate();
     frame();
@@ -297,17 +287,16 @@ TEST_F(layouts, hostilesettingsgivedefinedplacements)
 
 TEST_F(layouts, alistviewinacolumnshowstherowsthewindowleavesroomfor)
 {
-    vellix::theme *th = vellix::light();
     column col(10, 10);
     colored header{GRAY, 0, 0, 0, 30};
     std::vector<std::string> names;
     for (int i = 0; i < 100; i++) names.push_back("item " + std::to_string(i));
-    listview list(nullptr, th, 0, 0, 0, 0, 16, names);
+    listview list(nullptr, &th, 0, 0, 0, 0, 16, names);
     list.rowheight = 20;
     col.add(&header);
     col.add(&list, 1);
     s.nodes = {&col, &header, &list};
-    auto rowsdrawn = [] { return hx::named(hx::lastframe(), "DrawTextEx").size(); };
+    auto rowsdrawn = [] { return texts().size(); };
     frame();
     EXPECT_EQ(of(list), (box{10, 50, 480, 440}));
     EXPECT_EQ(rowsdrawn(), 22u);

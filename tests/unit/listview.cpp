@@ -1,8 +1,7 @@
 // The list view driven as a person drives it: clicks with and without Ctrl and Shift, keys with
 // idle frames between them, the wheel and the scrollbar, focus by click and by Tab; selected
 // rows and scroll read back exactly.
-#include "steady.hpp"
-#include "vxtest.hpp"
+#include "widgetrig.hpp"
 
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
@@ -15,7 +14,6 @@
 
 using namespace vellix::nodes::twod;
 using vellix::toint;
-namespace hx = vellix::harness;
 
 namespace {
 
@@ -30,18 +28,15 @@ std::vector<std::string> numbered(int n)
 
 // A list at (10, 10), 200 by 100, of 50 rows 20 high: five in view, a scrollbar 12 wide at
 // x 198 to 210 whose thumb is 16 high and travels 84 pixels for 900 of scroll.
-class lists : public headless {
+class lists : public rig {
 protected:
-    vellix::theme *th = nullptr;
-    vellix::scene s;
     listview *l = nullptr;
     int changes = 0;
 
     void SetUp() override
     {
-        headless::SetUp();
-        th = vellix::light();
-        l = new listview(nullptr, th, 10, 10, 200, 100, 16, numbered(50));
+        rig::SetUp();
+        l = new listview(nullptr, &th, 10, 10, 200, 100, 16, numbered(50));
         l->rowheight = 20;
         l->onchange = [this] { changes++; };
         s.nodes = {l};
@@ -51,45 +46,19 @@ protected:
     void TearDown() override
     {
         delete l;
-        headless::TearDown();
+        rig::TearDown();
     }
 
-    void frame()
-    {
-        hx::poll();
-        s.tick();
-        s.draw();
-    }
     // The middle of a row as it is shown now.
     float rowy(int r) const { return 10.0f + static_cast<float>(r) * 20.0f + 10.0f - l->scroll; }
-    // A click with modifier keys held, then an idle frame.
+    // A click on a row with modifier keys held down through it.
     void clickrow(int r, std::initializer_list<int> mods = {})
     {
         for (int m : mods) hx::presskey(m);
         frame();
-        hx::click(50, rowy(r));
-        frame();
-        frame();
+        click(50, rowy(r));
         for (int m : mods) hx::releasekey(m);
         frame();
-    }
-    // One key stroke with modifiers, pressed, released, then an idle frame.
-    void key(int k, std::initializer_list<int> mods = {})
-    {
-        for (int m : mods) hx::presskey(m);
-        hx::presskey(k);
-        frame();
-        hx::releasekey(k);
-        for (int m : mods) hx::releasekey(m);
-        frame();
-        frame();
-    }
-    // The texts of the rows drawn in the last frame, top to bottom.
-    std::vector<std::string> drawn() const
-    {
-        std::vector<std::string> out;
-        for (const auto &c : hx::named(hx::lastframe(), "DrawTextEx")) out.push_back(c.text);
-        return out;
     }
 };
 
@@ -108,9 +77,7 @@ TEST_F(lists, clicksinsingleselectionpickonerowandfocus)
     clickrow(0);                            // again: no change, no call
     EXPECT_EQ(changes, 3);
 
-    hx::click(300, 300);                    // outside: focus goes, the selection stays
-    frame();
-    frame();
+    click(300, 300);                    // outside: focus goes, the selection stays
     EXPECT_FALSE(l->focused);
     EXPECT_EQ(l->selected(), (rows{0}));
 }
@@ -176,7 +143,7 @@ TEST_F(lists, keysmoveselectextendandscroll)
     key(KEY_END);
     EXPECT_EQ(l->selected(), (rows{49}));
     EXPECT_EQ(l->scroll, 900);
-    EXPECT_EQ(drawn().back(), "row 49");
+    EXPECT_EQ(texts().back(), "row 49");
     key(KEY_HOME);
     EXPECT_EQ(l->selected(), (rows{0}));
     EXPECT_EQ(l->scroll, 0);
@@ -227,14 +194,12 @@ TEST_F(lists, keysactonlywhilefocusedandtabfocuses)
     EXPECT_EQ(l->selectedcount(), 0u);
     EXPECT_EQ(l->current, -1);
 
-    lineedit before(nullptr, th, 10, 200, 200, 30, 20);
-    focus f(th, &s);
+    lineedit before(nullptr, &th, 10, 200, 200, 30, 20);
+    focus f(&th, &s);
     s.nodes = {&before, l, &f};
     clickrow(1);
     EXPECT_TRUE(l->focused);
-    hx::click(50, 215);                     // into the box: the list loses the keys
-    frame();
-    frame();
+    click(50, 215);                     // into the box: the list loses the keys
     EXPECT_TRUE(before.focused);
     EXPECT_FALSE(l->focused);
     key(KEY_DOWN);
@@ -256,7 +221,7 @@ TEST_F(lists, wheelscrollsoverthelistonlyandclampsattheends)
     frame();
     frame();
     EXPECT_EQ(l->scroll, 60);
-    EXPECT_EQ(drawn().front(), "row 3");
+    EXPECT_EQ(texts().front(), "row 3");
     hx::movemouse(300, 50);                 // not over the list
     hx::movewheel(0, -1);
     frame();
@@ -298,9 +263,7 @@ TEST_F(lists, thescrollbarthumbdragsandapressbesideitjumps)
     EXPECT_EQ(l->scroll, 0);
     EXPECT_EQ(l->selectedcount(), 0u);      // the bar is no row
 
-    hx::click(204, 60);                     // beside the thumb: its middle goes to the press
-    frame();
-    frame();
+    click(204, 60);                     // beside the thumb: its middle goes to the press
     EXPECT_FLOAT_EQ(l->scroll, (60.0f - 8 - 10) / 84 * 900);
 }
 
@@ -308,13 +271,13 @@ TEST_F(lists, aframedrawstherowsinviewwhateverthecountandallocatesnothing)
 {
     l->items = numbered(10000);
     frame();
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4"}));
     l->scroll = 199900 - 10;                // half a row cut off at the top and at the bottom
     frame();
-    EXPECT_EQ(drawn().size(), 6u);
-    EXPECT_EQ(drawn().front(), "row 9994");
-    EXPECT_EQ(drawn().back(), "row 9999");
-    EXPECT_EQ(allocationsin(10, [this] { frame(); }), 0);
+    EXPECT_EQ(texts().size(), 6u);
+    EXPECT_EQ(texts().front(), "row 9994");
+    EXPECT_EQ(texts().back(), "row 9999");
+    EXPECT_EQ(allocationsover(10), 0);
 }
 
 TEST_F(lists, hostilevaluesgiveaclearresult)
@@ -352,7 +315,7 @@ TEST_F(lists, hostilevaluesgiveaclearresult)
     EXPECT_EQ(l->selectedcount(), 0u);
     EXPECT_EQ(l->current, -1);
     EXPECT_EQ(l->first(), -1);
-    EXPECT_TRUE(drawn().empty());
+    EXPECT_TRUE(texts().empty());
 
     // NaN sizes and row height: a box of no size, rows at the font size plus 4, no hit.
     l->items = numbered(5);
@@ -363,7 +326,7 @@ TEST_F(lists, hostilevaluesgiveaclearresult)
     EXPECT_EQ(l->step(), 20);
     EXPECT_EQ(l->rowat(Vector2{0, 0}), -1);
     EXPECT_EQ(l->maxscroll(), 100);
-    EXPECT_TRUE(drawn().empty());
+    EXPECT_TRUE(texts().empty());
 
     // The callback may change the rows: the next frame works on what it left.
     l->size = {200, 100};
@@ -376,10 +339,8 @@ TEST_F(lists, hostilevaluesgiveaclearresult)
 
     listview none(nullptr, nullptr, 0, 0, 100, 100, 10, numbered(3));
     s.nodes = {&none};
-    hx::click(5, 5);
-    frame();
-    frame();
-    EXPECT_TRUE(hx::named(hx::lastframe(), "DrawRectangleRec").empty());
+    click(5, 5);
+    EXPECT_TRUE(drawn("DrawRectangleRec").empty());
     EXPECT_EQ(none.selectedcount(), 0u);
     s.nodes = {l};
 }
@@ -389,18 +350,23 @@ TEST_F(lists, adisabledlistisdimmedandtakesnoinput)
     l->multiple = true;
     clickrow(1);
     l->disabled = true;
-    clickrow(3);
-    key(KEY_DOWN);
+    key(KEY_DOWN);                          // focused, but disabled: no keys
     key(KEY_A, {KEY_LEFT_CONTROL});
     hx::movemouse(50, 50);
     hx::movewheel(0, -1);
     frame();
     EXPECT_EQ(l->selected(), (rows{1}));
     EXPECT_EQ(l->scroll, 0);
-    const auto fills = hx::named(hx::lastframe(), "DrawRectangleRec");
+    clickrow(3);                            // no selection, and the press takes the focus away
+    EXPECT_EQ(l->selected(), (rows{1}));
+    EXPECT_FALSE(l->focused);
+    const auto fills = drawn("DrawRectangleRec");
     ASSERT_FALSE(fills.empty());
-    EXPECT_EQ(fills.front().nums.at(7), th->background.a / 2);   // the box, at half alpha
+    EXPECT_EQ(colourof(fills.front()), dimmed(th.background));   // the box, at half alpha
+    EXPECT_EQ(changes, 1);
+
     l->disabled = false;
+    clickrow(2);
     key(KEY_DOWN);
-    EXPECT_EQ(l->selected(), (rows{2}));
+    EXPECT_EQ(l->selected(), (rows{3}));
 }

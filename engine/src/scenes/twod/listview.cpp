@@ -24,17 +24,6 @@ float finite(float v)
     return std::isfinite(v) ? v : 0.0f;
 }
 
-bool struck(int key)
-{
-    return IsKeyPressed(key) || IsKeyPressedRepeat(key);
-}
-
-Color dim(Color c, bool on)
-{
-    if (on) c.a = static_cast<unsigned char>(c.a / 2);
-    return c;
-}
-
 // The number of rows, as the int that current and anchor count in.
 int rowcount(const std::vector<std::string> &items)
 {
@@ -47,10 +36,7 @@ listview::listview(Texture2D *tex, vellix::theme *look, float x, float y, float 
                    std::vector<std::string> rows, bool multi)
     : items(std::move(rows)), multiple(multi)
 {
-    pos = {x, y};
-    size = {w, h};
-    texture = tex;
-    theme = look;
+    place(tex, look, x, y, w, h);
     c = look ? look->background : Color{0, 0, 0, 0};
     fs = fsize;
     marks.assign(items.size(), 0);
@@ -227,24 +213,19 @@ bool listview::input()
     const Vector2 mouse = GetMousePosition();
     const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
     const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);
-    const Rectangle box{finite(pos.x), finite(pos.y), width(), height()};
-    const bool over = CheckCollisionPointRec(mouse, box);
+    const bool pressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     const Rectangle bar = track(), th = thumb();
     bool changed = false;
 
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
-        if (over) {
-            focused = true;
-            if (bar.width > 0.0f && CheckCollisionPointRec(mouse, bar)) {
-                dragging = true;
-                grab = CheckCollisionPointRec(mouse, th) ? mouse.y - th.y : th.height / 2.0f;
-            } else if (const int r = rowat(mouse); r >= 0) {
-                changed |= press(r, ctrl, shift);
-            }
-        } else {
-            focused = false;
-            dragging = false;
+    if (pressedhere()) {
+        if (bar.width > 0.0f && CheckCollisionPointRec(mouse, bar)) {
+            dragging = true;
+            grab = CheckCollisionPointRec(mouse, th) ? mouse.y - th.y : th.height / 2.0f;
+        } else if (const int r = rowat(mouse); r >= 0) {
+            changed |= press(r, ctrl, shift);
         }
+    } else if (pressed) {
+        dragging = false;
     }
     if (dragging) {
         if (IsMouseButtonDown(MOUSE_BUTTON_LEFT)) {
@@ -254,25 +235,25 @@ bool listview::input()
             dragging = false;
         }
     }
-    if (over) scroll -= GetMouseWheelMove() * WHEELROWS * step();
+    if (hovered()) scroll -= GetMouseWheelMove() * WHEELROWS * step();
     sync();
 
     const int n = rowcount(items);
-    if (!focused || n == 0) return changed;
+    if (!haskeys() || n == 0) return changed;
     // A page is the rows that fit in the box, at least one.
     const int page = std::max(1, toint(std::min(height() / step(), static_cast<float>(n))));
     auto from = [this](int by) { return current < 0 ? 0 : current + by; };
-    if (struck(KEY_DOWN)) changed |= move(from(1), ctrl, shift);
-    if (struck(KEY_UP)) changed |= move(from(-1), ctrl, shift);
-    if (struck(KEY_PAGE_DOWN)) changed |= move(current < 0 ? 0 : current + std::min(page, n - 1 - current), ctrl, shift);
-    if (struck(KEY_PAGE_UP)) changed |= move(current < 0 ? 0 : std::max(0, current - page), ctrl, shift);
-    if (struck(KEY_HOME)) changed |= move(0, ctrl, shift);
-    if (struck(KEY_END)) changed |= move(n - 1, ctrl, shift);
-    if (struck(KEY_SPACE) && current >= 0) {
+    if (struckkey(KEY_DOWN)) changed |= move(from(1), ctrl, shift);
+    if (struckkey(KEY_UP)) changed |= move(from(-1), ctrl, shift);
+    if (struckkey(KEY_PAGE_DOWN)) changed |= move(current < 0 ? 0 : current + std::min(page, n - 1 - current), ctrl, shift);
+    if (struckkey(KEY_PAGE_UP)) changed |= move(current < 0 ? 0 : std::max(0, current - page), ctrl, shift);
+    if (struckkey(KEY_HOME)) changed |= move(0, ctrl, shift);
+    if (struckkey(KEY_END)) changed |= move(n - 1, ctrl, shift);
+    if (struckkey(KEY_SPACE) && current >= 0) {
         anchor = current;
         changed |= multiple ? press(current, true, false) : range(current, current, false);
     }
-    if (ctrl && struck(KEY_A) && multiple) changed |= range(0, n - 1, false);
+    if (ctrl && struckkey(KEY_A) && multiple) changed |= range(0, n - 1, false);
     return changed;
 }
 
@@ -281,20 +262,24 @@ void listview::draw()
     if (!theme) return;
     sync();
     bool changed = false;
-    if (disabled) dragging = false;
-    else changed = input();
+    if (!disabled) {
+        changed = input();
+    } else {
+        dragging = false;
+        pressedhere();              // a press anywhere unfocuses a disabled control
+    }
 
     const vellix::theme &t = *theme;
-    const bool live = focused && !disabled;
+    const bool live = haskeys();
     const float x = finite(pos.x), y = finite(pos.y), w = width(), h = height(), st = step();
     const Rectangle box{x, y, w, h};
     const Rectangle bar = track();
     const float roww = bar.x - x;
     c = t.background;
-    DrawRectangleRec(box, dim(c, disabled));
+    DrawRectangleRec(box, shade(c));
 
     const int hover = disabled || dragging ? -1 : rowat(GetMousePosition());
-    const Font f = t.font.texture.id != 0 ? t.font : GetFontDefault();
+    const Font f = textfont(&t);
     const float fsz = clean(fs);
     BeginScissorMode(toint(x), toint(y), toint(roww), toint(h));
     // Only the rows in view: from the one at the top edge to the one at the bottom edge.
@@ -305,22 +290,22 @@ void listview::draw()
     for (std::size_t i = firstrow; i < last; i++) {
         const float ry = static_cast<float>(static_cast<double>(y) + static_cast<double>(i) * st - scroll);
         const Rectangle r{x, ry, roww, st};
-        if (marks[i]) DrawRectangleRec(r, dim(t.textfieldbg, disabled));
+        if (marks[i]) DrawRectangleRec(r, shade(t.textfieldbg));
         else if (static_cast<int>(i) == hover) DrawRectangleRec(r, t.button[1]);
         if (fsz > 0.0f && !items[i].empty())
             DrawTextEx(f, items[i].c_str(), Vector2{x + clean(padding), ry + (st - fsz) / 2.0f}, fsz, 1.0f,
-                       dim(t.text, disabled));
+                       shade(t.text));
         if (live && static_cast<int>(i) == current) DrawRectangleLinesEx(r, 1, t.buttonborder[1]);
     }
     EndScissorMode();
 
     if (bar.width > 0.0f) {
-        DrawRectangleRec(bar, dim(t.button[0], disabled));
+        DrawRectangleRec(bar, shade(t.button[0]));
         const Rectangle th = thumb();
         const bool hot = !disabled && (dragging || CheckCollisionPointRec(GetMousePosition(), th));
-        DrawRectangleRec(th, dim(hot ? t.buttonborder[1] : t.buttonborder[0], disabled));
+        DrawRectangleRec(th, shade(hot ? t.buttonborder[1] : t.buttonborder[0]));
     }
-    DrawRectangleLinesEx(box, 1, dim(live ? t.buttonborder[1] : t.border, disabled));
+    DrawRectangleLinesEx(box, 1, shade(live ? t.buttonborder[1] : t.border));
     // Last: the callback may change the list, which this frame has finished with.
     if (changed && onchange) onchange();
 }

@@ -21,8 +21,8 @@
 // count as not selected; current and anchor are brought into range at every draw (-1: none).
 // NaN, negative or infinite sizes count as 0 (a row height under 1 as the font size plus 4).
 //
-// A disabled list is drawn dimmed (every colour at half its alpha) and takes no input; it keeps
-// its selection and scroll.
+// A disabled list is drawn dimmed (every colour at half its alpha) and takes no input, as every
+// control (widget.hpp); it keeps its selection and scroll.
 //
 // Theme colours: background fills the box, border outlines it (buttonborder[1] while focused,
 // also around the current row); textfieldbg marks selected rows, button[1] the row under the
@@ -36,8 +36,7 @@
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
-#include <vellix/scenes/twod/focus.hpp>
-#include <vellix/scenes/twod/rect.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 
 #include <cstddef>
 #include <functional>
@@ -46,10 +45,9 @@
 
 namespace vellix::nodes::twod {
 
-struct listview : virtual tinted, focusable {
+struct listview : control {
     std::vector<std::string> items; // the rows, top to bottom
     bool multiple = false;          // Ctrl and Shift select many; false: at most one row
-    bool disabled = false;          // dimmed, no input
     float fs = 20.0f;               // font size
     float rowheight = 24.0f;        // under 1 (or NaN): fs + 4
     float padding = 4.0f;           // between a row's left edge and its text
