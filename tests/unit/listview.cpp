@@ -76,10 +76,16 @@ TEST_F(lists, clicksinsingleselectionpickonerowandfocus)
     EXPECT_EQ(l->first(), 0);
     clickrow(0);                            // again: no change, no call
     EXPECT_EQ(changes, 3);
+    key(KEY_DOWN, {KEY_LEFT_SHIFT});        // Shift and Ctrl extend nothing: the row moves
+    key(KEY_DOWN, {KEY_LEFT_CONTROL});
+    EXPECT_EQ(l->selected(), (rows{2}));
+    key(KEY_SPACE);
+    EXPECT_EQ(l->selected(), (rows{2}));
+    EXPECT_EQ(changes, 5);
 
     click(300, 300);                    // outside: focus goes, the selection stays
     EXPECT_FALSE(l->focused);
-    EXPECT_EQ(l->selected(), (rows{0}));
+    EXPECT_EQ(l->selected(), (rows{2}));
 }
 
 TEST_F(lists, rowsshowselectionhoverandfocusinthethemescolours)

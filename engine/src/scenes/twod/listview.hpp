@@ -6,10 +6,10 @@
 // A click selects a row. With multiple selection, Ctrl+click adds or takes away one row and
 // Shift+click selects the range from the anchor (the row last clicked without Shift) to the
 // clicked one; Ctrl+Shift+click adds that range. While focused (a click, or the focus node's
-// Tab), Up, Down, Home, End, Page Up and Page Down move the current row and select it; with Shift
-// they extend the range from the anchor, with Ctrl they move the current row alone, and Space
-// then selects it (adds or takes it away with multiple selection); Ctrl+A selects every row.
-// Held keys repeat. The wheel over the list scrolls it by three rows; when the rows do not fit,
+// Tab), Up, Down, Home, End, Page Up and Page Down move the current row and select it, and Space
+// selects the current row. With multiple selection, Shift with those keys extends the range from
+// the anchor, Ctrl moves the current row alone and Space then adds it or takes it away, and
+// Ctrl+A selects every row. Held keys repeat. The wheel over the list scrolls it by three rows; when the rows do not fit,
 // a scrollbar on the right scrolls by dragging its thumb, and a press beside the thumb centres
 // the thumb on the press and drags from there. Keys keep the current row in view.
 //
