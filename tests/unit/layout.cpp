@@ -279,6 +279,7 @@ TEST_F(layouts, hostilesettingsgivedefinedplacements)
     grid g(0, 0, 0, 0, -3);                 // fewer than one column: one; an empty area
     g.stretchcolumn(0, nan);
     g.stretchrow(-1, 1);
+    g.stretchcolumn(2000000000, 1);         // far beyond any grid: ignored, nothing allocated for it
     g.add(&c);
     s.nodes = {&g};
     frame();

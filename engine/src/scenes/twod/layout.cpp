@@ -185,7 +185,7 @@ template struct linear<false>;
 
 void grid::stretchcolumn(int c, float stretch)
 {
-    if (c < 0) return;
+    if (c < 0 || c >= MAXTRACKS) return;
     if (colstretch.size() <= static_cast<std::size_t>(c)) colstretch.resize(static_cast<std::size_t>(c) + 1, 1.0f);
     colstretch[static_cast<std::size_t>(c)] = clean(stretch);
     invalidate();
@@ -193,7 +193,7 @@ void grid::stretchcolumn(int c, float stretch)
 
 void grid::stretchrow(int r, float stretch)
 {
-    if (r < 0) return;
+    if (r < 0 || r >= MAXTRACKS) return;
     if (rowstretch.size() <= static_cast<std::size_t>(r)) rowstretch.resize(static_cast<std::size_t>(r) + 1, 1.0f);
     rowstretch[static_cast<std::size_t>(r)] = clean(stretch);
     invalidate();

@@ -160,6 +160,8 @@ struct grid : layout {
     void exit() override {}
 
     // A column's (row's) share of the width (height); every one not set has 1. NaN, negative: 0.
+    // Indices from 0 to MAXTRACKS - 1; others are ignored.
+    static constexpr int MAXTRACKS = 4096;
     void stretchcolumn(int c, float stretch);
     void stretchrow(int r, float stretch);
 

@@ -47,7 +47,8 @@ namespace vellix::nodes::twod {
 
 struct listview : control {
     std::vector<std::string> items; // the rows, top to bottom
-    bool multiple = false;          // Ctrl and Shift select many; false: at most one row
+    bool multiple = false;          // Ctrl and Shift select many; false: one row (turned off, the
+                                    // rows selected stay so until the next selection)
     float fs = 20.0f;               // font size
     float rowheight = 24.0f;        // under 1 (or NaN): fs + 4
     float padding = 4.0f;           // between a row's left edge and its text
