@@ -19,6 +19,8 @@
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
 //   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
+//   layout.hpp     row, column, grid: placement of nodes in the window or a rectangle
+//   listview.hpp   listview: a scrolling list of rows with single or multiple selection
 //   spinner.hpp    valuebox, spinner: a typed number in a range, with minus and plus buttons
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
@@ -42,6 +44,8 @@
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/colorpicker.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
+#include <vellix/scenes/twod/layout.hpp>
+#include <vellix/scenes/twod/listview.hpp>
 #include <vellix/scenes/twod/spinner.hpp>
 
 #endif
