@@ -1,5 +1,6 @@
 // valuebox and spinner: typed entry through an embedded lineedit, steps by keys, wheel and held
 // buttons, a value held to its range
+#include <vellix/program.hpp>
 #include <vellix/scenes/twod/icon.hpp>
 #include <vellix/scenes/twod/spinner.hpp>
 
@@ -202,6 +203,8 @@ void valuebox::draw()
                 if (nextrepeat <= now) nextrepeat = now + INTERVAL;
             }
         }
+        // A held button without pointer motion brings no input: a resting program wakes for the repeat.
+        if (held != 0) vellix::wakein(std::max(0.0, nextrepeat - GetTime()));
     }
     if (changed && onchange) onchange();
 
