@@ -12,7 +12,8 @@
 // While focused, Up and Down step by `step` (Page Up and Page Down by ten steps), and so does the
 // wheel while the pointer is over the box. A spinner's minus and plus buttons step once when
 // pressed and, held, again after DELAY seconds and every INTERVAL seconds from then (GetTime, so
-// the harness's virtual time gives the same count every run) while the pointer stays on them.
+// the harness's virtual time gives the same count every run) while the pointer stays on them; a
+// program that rests (program::rest) is woken for each repeat.
 // A step finer than the last decimal moves by one unit of it.
 //
 // Bad settings give a stated result: a range whose bound is NaN or whose minv exceeds maxv keeps
