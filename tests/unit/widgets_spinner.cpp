@@ -4,6 +4,7 @@
 
 #include <vellix/scenes/node2d.hpp>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -212,6 +213,7 @@ TEST_F(spinners, badsettingsgiveastatedresult)
         {"infinite value", 0, 10, 1, INF, 10, 10, true},
         {"open range", -INF, INF, 1, 1e300, 1e300, 1e300, true},
         {"empty range", 5, 5, 1, 0, 5, 5, false},
+        {"both bounds at infinity", INF, INF, 1, 0, DBL_MAX, DBL_MAX, false},
     };
     for (const auto &cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -301,6 +303,29 @@ TEST_F(spinners, disabledtakesnoinputandtabpassesitby)
     box->disabled = false;
     frame();
     EXPECT_EQ(box->value, 0.25);
+}
+
+// While its text has the focus, Escape leaves the box and the window stays open; a box disabled
+// while focused gives the exit key back.
+TEST_F(spinners, escapebelongstothefocusedtextandadisabledboxletsitgo)
+{
+    click(100, 35);
+    hx::presskey(KEY_ESCAPE);
+    hx::poll();
+    EXPECT_FALSE(WindowShouldClose());
+    s.tick();
+    s.draw();
+    hx::releasekey(KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(spin->focused);
+    click(100, 35);
+    ASSERT_TRUE(spin->focused);
+    spin->disabled = true;
+    frame();
+    hx::presskey(KEY_ESCAPE);
+    hx::poll();
+    EXPECT_TRUE(WindowShouldClose());
+    hx::releasekey(KEY_ESCAPE);
 }
 
 TEST_F(spinners, tabintoaspinnerselectsitstextandtypingreplacesit)

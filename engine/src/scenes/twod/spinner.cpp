@@ -56,7 +56,7 @@ double valuebox::unit() const { return std::pow(10.0, -places()); }
 double valuebox::normalised(double v) const
 {
     if (!rangeok()) return v;
-    const double lo = std::max(minv, -DBL_MAX), hi = std::min(maxv, DBL_MAX);
+    const double lo = std::clamp(minv, -DBL_MAX, DBL_MAX), hi = std::clamp(maxv, -DBL_MAX, DBL_MAX);
     if (std::isnan(v)) v = 0;
     v = std::clamp(v, lo, hi);
     // Onto the grid of the places shown, where the grid is finer than a double's own.
@@ -155,7 +155,14 @@ void valuebox::draw()
     if (disabled) {
         held = 0;
         if (entry.focused || focused) showvalue();      // an edit under way is dropped
-        entry.focused = focused = false;
+        focused = false;
+        if (entry.focused) {
+            // Drawn once unfocused, out of the window where no click reaches it, so that it
+            // gives back the exit key it lifted.
+            entry.focused = false;
+            entry.pos = {-1.0e6f, -1.0e6f};
+            entry.draw();
+        }
         // Drawn by hand: the lineedit would take clicks.
         DrawRectangleRec(f, shade(theme->background));
         DrawRectangleLinesEx(f, 1, shade(theme->border));
