@@ -199,3 +199,23 @@ TEST_F(gallerypage, matchesitsgoldenimagesinthelightandthedarktheme)
     auto dark = vh::matchgolden(VELLIX_TEST_DATA "/../golden/gallery-widgets-dark.png", 0, 0, VELLIX_TEST_TMP);
     EXPECT_TRUE(dark.match) << dark.message;
 }
+
+// Tab walks the page's controls in list order, passes the disabled ones by, and brings the keys
+// to the spinner, whose Up then steps it.
+TEST_F(gallerypage, tabwalksthecontrolsandpassesthedisabledonesby)
+{
+    std::vector<vellix::nodes::node *> order;
+    for (int i = 0; i < 14; i++) {
+        key(KEY_TAB);
+        if (!order.empty() && page->keyboard.current == order.front()) break;
+        order.push_back(page->keyboard.current);
+    }
+    const std::vector<vellix::nodes::node *> expected = {
+        &page->darkmode, &page->backbutton, &page->remember, &page->size, &page->align, &page->copies,
+        &page->gain, &page->colour, &page->picker, &page->files};
+    EXPECT_EQ(order, expected);
+    while (page->keyboard.current != &page->copies) key(KEY_TAB);
+    key(KEY_UP);
+    EXPECT_EQ(page->copies.value, 4);
+    EXPECT_EQ(page->done.val, 4.0f);
+}
