@@ -1,5 +1,5 @@
 // A real window whose frames change a little, wholly, not at all, through a render texture and
-// under a scissor, and at a new size: after each frame the picture that the X server holds for
+// under a scissor, after it was hidden and shown, and at a new size: after each frame the picture that the X server holds for
 // the window must equal the canvas (harness::framecopy) pixel for pixel (e2e/present.sh).
 // Prints one line per frame; exit status 0 when every frame matched, 1 otherwise.
 #include <raylib.h>
@@ -114,6 +114,24 @@ int main()
     EndScissorMode();
     check(w, "a render texture and a scissor");
     UnloadRenderTexture(target);
+
+    // Hidden and shown again: the X server has forgotten the window's picture, and an unchanged
+    // frame must bring it back.
+    SetWindowState(FLAG_WINDOW_HIDDEN);
+    for (int i = 0; i < 3; i++) {
+        BeginDrawing();
+        scenery(Color{20, 20, 30, 255});
+        EndDrawing();
+    }
+    ClearWindowState(FLAG_WINDOW_HIDDEN);
+    for (int i = 0; i < 5; i++) {
+        BeginDrawing();
+        scenery(Color{20, 20, 30, 255});
+        EndDrawing();
+    }
+    BeginDrawing();
+    scenery(Color{20, 20, 30, 255});
+    check(w, "shown again, nothing changed");
 
     // A new size: the window's new surface gets the whole frame.
     SetWindowSize(300, 200);
