@@ -57,14 +57,13 @@ struct windowstate {
     bool software = false;            // renderer is SDL's software renderer
     int screenw = 0, screenh = 0, renderw = 0, renderh = 0;
     std::vector<unsigned char> frame; // copy of the last presented frame, RGBA8
-    // Windowed on the software renderer without vsync, a present sends the window only what
-    // changed since the last one (see present()); the scratch rows and rectangles of that pass.
+    // Windowed on the software renderer, a present sends the window only what changed since the
+    // last one (see present()); the scratch rows and rectangles of that pass. (SDL's software
+    // renderer on X waits for no vsync either way: its present returns at once.)
     bool partial = false;
     bool presentall = true;           // the next present sends the whole frame (new surface, exposed)
     std::vector<unsigned char> band;
     std::vector<SDL_Rect> rects;
-    clk::duration vsyncinterval = std::chrono::microseconds(16667);
-    clk::time_point lastvsync{};
     long frames = 0;
     long closeat = -1;
     std::string screenshotpath;       // VELLIX_HEADLESS_SCREENSHOT
@@ -284,8 +283,6 @@ bool openwindow(int width, int height, const char *title)
     // back buffer is undefined after a swap, so the accelerated renderer presents whole frames.
     win.partial = win.software;
     sizepartial();
-    if (SDL_DisplayMode mode; SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0)
-        win.vsyncinterval = std::chrono::duration_cast<clk::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
     SDL_StartTextInput();
     return true;
 }
@@ -389,22 +386,6 @@ void presentchanged()
     SDL_SetRenderTarget(win.renderer, win.canvas);
 }
 
-// What SDL's software renderer does for vsync, which it has not: a present waits for the next
-// refresh of the display after the last one, on a timeline of whole refresh intervals that starts
-// again after a second without a present. Only a sleep: no processor time.
-void waitvsync()
-{
-    clk::time_point now = clk::now();
-    const clk::time_point due = win.lastvsync + win.vsyncinterval;
-    if (now < due) {
-        std::this_thread::sleep_until(due);
-        now = clk::now();
-    }
-    const auto elapsed = now - win.lastvsync;
-    if (win.lastvsync == clk::time_point{} || elapsed > std::chrono::seconds(1)) win.lastvsync = now;
-    else win.lastvsync += (elapsed / win.vsyncinterval) * win.vsyncinterval;
-}
-
 // The frame to the screen, or to the headless frame copy.
 void present()
 {
@@ -419,7 +400,6 @@ void present()
     }
     if (win.partial) {
         presentchanged();
-        if (IsWindowState(FLAG_VSYNC_HINT)) waitvsync();
         return;
     }
     SDL_SetRenderTarget(win.renderer, nullptr);
