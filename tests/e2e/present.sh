@@ -17,7 +17,11 @@ xvfb_start
 failed=0
 for renderer in software accelerated; do
     echo "renderer: $renderer"
-    VELLIX_RENDERER=$renderer timeout 60 "$check" || failed=1
+    env=(VELLIX_RENDERER=$renderer)
+    # Under the sanitizers: the GL driver that SDL loads and unloads again leaves allocations that
+    # LeakSanitizer can name no library for (the library is gone), so no suppression matches them.
+    [[ $renderer == accelerated && -n ${ASAN_OPTIONS:-} ]] && env+=(ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0)
+    env "${env[@]}" timeout 60 "$check" || failed=1
 done
 [[ $failed == 0 ]] && echo "present: the window showed every frame as drawn"
 exit "$failed"
