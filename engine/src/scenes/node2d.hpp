@@ -19,6 +19,7 @@
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
 //   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
+//   exitkey.hpp    setexitkey: the exit key the widgets that take Escape give back
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -41,5 +42,6 @@
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/colorpicker.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 
 #endif

@@ -298,6 +298,7 @@ void colorpicker::draw()
     drawhue(huebar());
     drawalpha(alphabar());
     drawhex(hexrow());
+    escape.hold(typing);
 }
 
 // ----------------------------------------------------------------------------------------------
