@@ -421,13 +421,18 @@ void workkeys(vellix::scene &s)
 // none of them keeps the exit key once destroyed.
 TEST_F(values, geometryofeverywidget)
 {
-    for (const saturating &g : GEOMETRY) {
-        SCOPED_TRACE("pos and size " + describe(g.v));
-        widgetset ws = everywidget(vellix::light(), g.v, g.v, g.v, g.v);
+    // Each hostile value as position and size, and as position with an ordinary size: then the
+    // sums along the widget pass the int range.
+    struct place { float at, size; };
+    std::vector<place> places;
+    for (const saturating &g : GEOMETRY) places.insert(places.end(), {place{g.v, g.v}, place{g.v, 240}});
+    for (const place &p : places) {
+        SCOPED_TRACE("pos " + describe(p.at) + ", size " + describe(p.size));
+        widgetset ws = everywidget(vellix::light(), p.at, p.at, p.size, p.size);
         vellix::scene s;
         for (const auto &n : ws.nodes) s.nodes.push_back(n.get());
         s.boot();
-        handle(s, g.v, g.v);
+        handle(s, p.at, p.at);
         workkeys(s);
         for (editbox *b : ws.boxes) {
             const std::string was = b->value();
