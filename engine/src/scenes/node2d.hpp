@@ -22,6 +22,7 @@
 //   layout.hpp     row, column, grid: placement of nodes in the window or a rectangle
 //   listview.hpp   listview: a scrolling list of rows with single or multiple selection
 //   spinner.hpp    valuebox, spinner: a typed number in a range, with minus and plus buttons
+//   exitkey.hpp    setexitkey: the exit key the widgets that take Escape give back
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -47,5 +48,6 @@
 #include <vellix/scenes/twod/layout.hpp>
 #include <vellix/scenes/twod/listview.hpp>
 #include <vellix/scenes/twod/spinner.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 
 #endif

@@ -2,6 +2,7 @@
 #include <vellix/scenes/twod/colorpicker.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -40,11 +41,13 @@ void checkers(Rectangle r, unsigned char alpha)
     const int x = toint(r.x), y = toint(r.y), w = toint(r.width), hgt = toint(r.height);
     if (w <= 0 || hgt <= 0) return;
     DrawRectangle(x, y, w, hgt, Color{255, 255, 255, alpha});
-    const int cell = std::max({8, w / 64 + 1, hgt / 64 + 1});
-    for (int j = 0; j * cell < hgt; j++)
-        for (int i = j % 2; i * cell < w; i += 2)
-            DrawRectangle(x + i * cell, y + j * cell, std::min(cell, w - i * cell), std::min(cell, hgt - j * cell),
-                          Color{200, 200, 200, alpha});
+    // In 64 bits: near the end of the int range a cell's corner lies beyond it (and off screen).
+    const long long cell = std::max({8, w / 64 + 1, hgt / 64 + 1});
+    auto at = [](long long v) { return static_cast<int>(std::min<long long>(v, INT_MAX)); };
+    for (long long j = 0; j * cell < hgt; j++)
+        for (long long i = j % 2; i * cell < w; i += 2)
+            DrawRectangle(at(x + i * cell), at(y + j * cell), at(std::min(cell, w - i * cell)),
+                          at(std::min(cell, hgt - j * cell)), Color{200, 200, 200, alpha});
 }
 
 } // namespace
@@ -295,6 +298,7 @@ void colorpicker::draw()
     drawhue(huebar());
     drawalpha(alphabar());
     drawhex(hexrow());
+    escape.hold(typing);
 }
 
 // ----------------------------------------------------------------------------------------------
