@@ -400,6 +400,9 @@ widgetset everywidget(vellix::theme *th, float x, float y, float w, float h)
         std::make_shared<dropdown>(nullptr, th, x, y, w, h, std::vector<std::string>{"apple", "banana", "cherry"}, 20),
         std::make_shared<colorpicker>(nullptr, th, x, y, w, h, RED),
         std::make_shared<tooltip>(th, nullptr, Rectangle{x, y, w, h}, "tip", 16.0f, 0.0),
+        std::make_shared<listview>(nullptr, th, x, y, w, h, 20.0f, std::vector<std::string>{"one", "two", "three"}, true),
+        std::make_shared<valuebox>(nullptr, th, x, y, w, h, 0.0, 10.0, 5.0),
+        std::make_shared<spinner>(nullptr, th, x, y, w, h, -1.0, 1.0, 0.5, 0.25, 2),
     });
     return ws;
 }
@@ -509,6 +512,14 @@ TEST_F(values, valuesofeverywidget)
                 t->fs = v;
                 t->delay = v;
                 t->text = longest;
+            } else if (auto *lv = dynamic_cast<listview *>(raw)) {
+                lv->fs = lv->rowheight = lv->padding = lv->barwidth = lv->scroll = v;
+                lv->current = lv->anchor = n;
+                lv->items.push_back(longest);
+            } else if (auto *vb = dynamic_cast<valuebox *>(raw)) {
+                vb->fs = v;
+                vb->value = vb->minv = vb->step = v;
+                vb->decimals = n;
             }
         }
         vellix::scene s;
@@ -531,6 +542,10 @@ TEST_F(values, valuesofeverywidget)
             if (auto *d = dynamic_cast<dropdown *>(node.get())) {
                 EXPECT_TRUE(d->selected == -1 || (d->selected >= 0 && d->selected < int(d->options.size())))
                     << d->selected;
+            }
+            if (auto *lv = dynamic_cast<listview *>(node.get())) {
+                EXPECT_TRUE(lv->current == -1 || (lv->current >= 0 && lv->current < int(lv->items.size())))
+                    << lv->current;
             }
         }
         s.exit();
