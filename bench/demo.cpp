@@ -177,7 +177,7 @@ int main(int argc, char **argv)
 
     met &= restfigure(m["demo/atrest"], "6. demo at rest, 60 Hz window: CPU / wall time", 0.10, "< 0.10");
 #if defined(VELLIX_BENCH_GALLERY)
-    met &= restfigure(m["gallery/atrest"], "9. gallery left alone, resting, 60 Hz window: CPU / wall time", 0.01,
+    met &= restfigure(m["gallery/atrest"], "13. gallery left alone, resting, 60 Hz window: CPU / wall time", 0.01,
                       "< 0.01");
 #endif
     return met ? 0 : 1;

@@ -156,7 +156,7 @@ int main(int argc, char **argv)
     for (int k = 0; k < 2; k++) {
         for (int s = 0; s < 3; s++) {
             const std::string key = "edit/" + std::to_string(k) + "/" + std::to_string(s) + "/1";
-            const std::string name = std::string("9. ") + kinds[k] + ", " + states[s] + ": frame at 1 MB / at 1 kB";
+            const std::string name = std::string("12. ") + kinds[k] + ", " + states[s] + ": frame at 1 MB / at 1 kB";
             const double bound = s == TYPING ? 2.0 : 1.5;
             const std::string target = "<= " + vxbench::fixed(bound, 1) + (s == TYPING ? ", no allocation" : "");
             auto it = m.find(key);
@@ -175,7 +175,7 @@ int main(int argc, char **argv)
         }
     }
     const int fits = scissors(false), overflows = scissors(true);
-    met &= vxbench::figure("9. scissor pairs in a frame of a textedit whose text fits", std::to_string(fits), "0",
+    met &= vxbench::figure("12. scissor pairs in a frame of a textedit whose text fits", std::to_string(fits), "0",
                            fits == 0, std::to_string(overflows) + " when its text overflows");
     return !ran ? 2 : met ? 0 : 1;
 }

@@ -342,7 +342,7 @@ int main(int argc, char **argv)
             return vxbench::fixed(t.counters.at(n + "_min"), 1) + " to " + vxbench::fixed(t.counters.at(n + "_max"), 1);
         };
         const double loose = t.counters.at("loose_median");
-        met &= vxbench::figure("10. ticks a second, tickrate 60 at 60 frames a second: shouldtick",
+        met &= vxbench::figure("14. ticks a second, tickrate 60 at 60 frames a second: shouldtick",
                                vxbench::fixed(loose, 1), "below 60 (a minimum gap, not a rate)", loose < 59.0,
                                range("loose") + " over 3 runs of 2 s; shouldtickfixed " + range("fixed") +
                                    " in the same frames, " + range("fps") + " frames a second");

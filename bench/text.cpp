@@ -196,13 +196,13 @@ int main(int argc, char **argv)
         const double small = n.counters.at("small_ns") - n.counters.at("empty_ns");
         const double big = n.counters.at("big_ns") - n.counters.at("empty_ns");
         const double r = big / small;
-        met &= vxbench::figure("9. text node in 500 by 500, rendered: a frame of 1 MB / of 1 kB, less an empty frame",
+        met &= vxbench::figure("10. text node in 500 by 500, rendered: a frame of 1 MB / of 1 kB, less an empty frame",
                                vxbench::fixed(r, 2), "<= 1.5, no allocation", r <= 1.5 && n.counters.at("allocs") == 0,
                                vxbench::fixed(big / 1000, 1) + " us / " + vxbench::fixed(small / 1000, 1) +
                                    " us; empty frame " + vxbench::fixed(n.counters.at("empty_ns") / 1000, 1) +
                                    " us; allocations in 10 frames " + vxbench::fixed(n.counters.at("allocs"), 0));
     } else {
-        vxbench::unmeasured("9. text node", "<= 1.5", "did not run");
+        vxbench::unmeasured("10. text node", "<= 1.5", "did not run");
         met = false;
     }
     if (const auto &t = m["text/tick"]; !t.ns.empty()) {
@@ -214,7 +214,7 @@ int main(int argc, char **argv)
     }
     if (const auto &g = m["text/glyphs"]; !g.ns.empty()) {
         const double r = g.counters.at("table_ns") / g.counters.at("search_ns");
-        met &= vxbench::figure("10. GetGlyphIndex in the default font (224 glyphs): the table / raylib's search, per character",
+        met &= vxbench::figure("11. GetGlyphIndex in the default font (224 glyphs): the table / raylib's search, per character",
                                vxbench::fixed(r, 3), "<= 0.25", r <= 0.25,
                                vxbench::fixed(g.counters.at("table_ns"), 1) + " ns / " +
                                    vxbench::fixed(g.counters.at("search_ns"), 1) + " ns");

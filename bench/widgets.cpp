@@ -148,9 +148,9 @@ int main(int argc, char **argv)
                                    vxbench::fixed(r.counters.at("a") / 1000, 1) + " us; allocations in a frame " +
                                    vxbench::fixed(allocs, 0));
     };
-    bool met = report("listview/frame", "list view 300 by 400, frame at 100,000 rows / at 100 rows", 1.1,
+    bool met = report("listview/frame", "15. list view 300 by 400, frame at 100,000 rows / at 100 rows", 1.1,
                       "<= 1.1, no allocation");
-    met &= report("layout/steady", "steady frame, 200 nodes in a grid layout / the same nodes placed by hand", 1.1,
+    met &= report("layout/steady", "15. steady frame, 200 nodes in a grid layout / the same nodes placed by hand", 1.1,
                   "<= 1.1, no allocation");
     return met ? 0 : 1;
 }
