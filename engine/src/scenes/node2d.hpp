@@ -19,6 +19,8 @@
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
 //   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
+//   container.hpp  container, childlist: nodes that hold, shift and clip nodes of their own
+//   scrollbox.hpp  scrollbox: a container that clips and scrolls its children
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -41,5 +43,7 @@
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/colorpicker.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
+#include <vellix/scenes/twod/container.hpp>
+#include <vellix/scenes/twod/scrollbox.hpp>
 
 #endif
