@@ -21,6 +21,7 @@
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
 //   container.hpp  container, childlist: nodes that hold, shift and clip nodes of their own
 //   scrollbox.hpp  scrollbox: a container that clips and scrolls its children
+//   tabbar.hpp     tabbar: pages of nodes behind a row of tabs, one shown at a time
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -45,5 +46,6 @@
 #include <vellix/scenes/twod/tooltip.hpp>
 #include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/scrollbox.hpp>
+#include <vellix/scenes/twod/tabbar.hpp>
 
 #endif

@@ -67,6 +67,26 @@ int pathto(const std::vector<node *> &l, const node *target, container **path, i
 
 } // namespace
 
+bool haskeyboard(const std::vector<node *> &l)
+{
+    bool held = false;
+    auto seek = [&held](node *n) {
+        if (bool *f = flagof(n); f && *f) held = true;
+        return !held;
+    };
+    walk(l, seek);
+    return held;
+}
+
+void blur(const std::vector<node *> &l)
+{
+    auto off = [](node *n) {
+        if (bool *f = flagof(n)) *f = false;
+        return true;
+    };
+    walk(l, off);
+}
+
 // By address only: a node that left the lists may be gone, so it is never dereferenced.
 bool focus::listed(const node *n) const
 {

@@ -32,6 +32,8 @@
 #include <vellix/scenes/nodes.hpp>
 #include <vellix/scenes/scene.hpp>
 
+#include <vector>
+
 namespace vellix::nodes::twod {
 
 struct container;
@@ -77,6 +79,12 @@ private:
     void reveal(node *n);           // scrolls the containers around n to show it
     void settle();                  // the application's focusing and blurring, made one focus
 };
+
+// Whether a node of l, or of the lists its containers show now, holds the keyboard (a focused
+// box or control, an active text input).
+bool haskeyboard(const std::vector<node *> &l);
+// Takes the keyboard from every node of l and of the lists its containers show now.
+void blur(const std::vector<node *> &l);
 
 } // namespace vellix::nodes::twod
 
