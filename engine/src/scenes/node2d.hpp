@@ -22,6 +22,7 @@
 //   container.hpp  container, childlist: nodes that hold, shift and clip nodes of their own
 //   scrollbox.hpp  scrollbox: a container that clips and scrolls its children
 //   tabbar.hpp     tabbar: pages of nodes behind a row of tabs, one shown at a time
+//   windowbox.hpp  windowbox: a frame dragged by its title bar, with a close button
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -47,5 +48,6 @@
 #include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/scrollbox.hpp>
 #include <vellix/scenes/twod/tabbar.hpp>
+#include <vellix/scenes/twod/windowbox.hpp>
 
 #endif
