@@ -23,6 +23,7 @@
 //   scrollbox.hpp  scrollbox: a container that clips and scrolls its children
 //   tabbar.hpp     tabbar: pages of nodes behind a row of tabs, one shown at a time
 //   windowbox.hpp  windowbox: a frame dragged by its title bar, with a close button
+//   dialog.hpp     dialog: a modal message box with buttons, blocking what lies beneath
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -49,5 +50,6 @@
 #include <vellix/scenes/twod/scrollbox.hpp>
 #include <vellix/scenes/twod/tabbar.hpp>
 #include <vellix/scenes/twod/windowbox.hpp>
+#include <vellix/scenes/twod/dialog.hpp>
 
 #endif

@@ -15,6 +15,18 @@ bool hidden = false;                // the pointer is away for the nodes passed 
 bool clipping = false;              // a container's clip is set
 Rectangle clipnow{};                // that clip, on the screen
 
+// Each frame's passes begin with the pointer shown and no clip: a pass that a container left
+// early (deleted by a child) or a dialog taken away in the middle cannot leave them set.
+struct framestart final : vellix::framewatcher {
+    framestart() : framewatcher(0) {}
+    void framebegins(vellix::scene &) override
+    {
+        container::hidepointer(false);
+        clipping = false;
+    }
+};
+framestart starts;
+
 // Lists emptied by a destroyed owner while a pass over them ran; freed when it has ended.
 std::vector<vellix::scene *> &orphans()
 {

@@ -57,6 +57,8 @@ void setexitkey(int key)
     SetExitKey(holders > 0 ? KEY_NULL : key);
 }
 
+int givenexitkey() { return appexitkey; }
+
 editbox::editbox(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
                  const std::string &initial, bool multiline)
 {

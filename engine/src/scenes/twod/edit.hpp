@@ -63,6 +63,8 @@ namespace vellix::nodes::twod {
 
 // SetExitKey, remembered: the key that the boxes give back once none of them has the focus.
 void setexitkey(int key);
+// The key that the boxes give back (KEY_ESCAPE, or the one last handed to setexitkey).
+int givenexitkey();
 
 // What lineedit and textedit share; build one of those two.
 struct editbox : virtual tinted, focusable {
@@ -88,6 +90,7 @@ struct editbox : virtual tinted, focusable {
     void draw() override;           // input, then box, text, selection, caret
     void exit() override {}
     void tabbedin() override;       // selects all in a lineedit
+    void letgo() override { holdexitkey(false); }   // hidden unfocused: gives the exit key back
 
     const std::string &value() const noexcept { return edit.value(); }
     void settext(const std::string &t) { edit.settext(t); }

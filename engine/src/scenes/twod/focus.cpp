@@ -82,6 +82,7 @@ void blur(const std::vector<node *> &l)
 {
     auto off = [](node *n) {
         if (bool *f = flagof(n)) *f = false;
+        if (auto *g = dynamic_cast<focusable *>(n)) g->letgo();
         return true;
     };
     walk(l, off);
@@ -189,7 +190,10 @@ void focus::settle()
 {
     if (!listed(current)) current = nullptr;
     container *t = trap();
-    if (t && current && !within(t, current)) set(nullptr);   // a dialog opened: nothing beneath keeps it
+    if (t && current && !within(t, current)) {   // a dialog opened: nothing beneath keeps it
+        if (bool *f = flagof(current)) *f = false;
+        current = nullptr;
+    }
     node *fresh = nullptr;          // the first node focused by hand, other than current
     bool others = false;            // some node besides current holds the keyboard
     bool held = current && !flagof(current);   // a focused button holds it by being current
@@ -230,9 +234,11 @@ void focus::draw()
             if (auto *b = dynamic_cast<button *>(n); b && b->hover) hit = n;
             return true;
         };
-        inscope(trap(), seek);
-        set(hit);
-        if (!hit) settle();         // inside a dialog, the focus stays there
+        container *t = trap();
+        inscope(t, seek);
+        // A click beside a dialog leaves its focus where it was.
+        set(hit ? hit : t ? current : nullptr);
+        if (!hit) settle();
     } else {
         settle();
     }

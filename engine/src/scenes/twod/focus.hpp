@@ -43,6 +43,7 @@ struct focusable {
     bool focused = false;           // takes the keyboard
     virtual ~focusable() = default;
     virtual void tabbedin() {}      // the focus came by Tab or Shift+Tab, just set
+    virtual void letgo() {}         // blurred while hidden (not drawn): drop what the focus held
 };
 
 struct focus : node, framewatcher {
