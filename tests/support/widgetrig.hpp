@@ -57,6 +57,18 @@ protected:
         frame();
         frame();
     }
+    // One stroke of k in a frame; whether the poll that brought it asked the window to close.
+    bool closes(int k)
+    {
+        hx::presskey(k);
+        hx::poll();
+        const bool c = WindowShouldClose();
+        s.tick();
+        s.draw();
+        hx::releasekey(k);
+        frame();
+        return c;
+    }
     // Heap allocations over n frames, made after two frames that settle the scene.
     long allocationsover(int n)
     {

@@ -33,18 +33,6 @@ protected:
         s.nodes = {&under, &back, &box, &f};
         frame();
     }
-    // One stroke of k; whether the poll that brought it asked the window to close.
-    bool closes(int k)
-    {
-        hx::presskey(k);
-        hx::poll();
-        const bool c = WindowShouldClose();
-        s.tick();
-        s.draw();
-        hx::releasekey(k);
-        frame();
-        return c;
-    }
     Vector2 middle(std::size_t i)
     {
         dialogbutton &b = box.buttonat(i);

@@ -88,11 +88,7 @@ TEST_F(tabs, keysswitchandfocusinahiddenpageisdropped)
     EXPECT_EQ(one.edit.value(), "ab");
     EXPECT_EQ(two.edit.value(), "");
     // The hidden box let the exit key go, although it is not drawn again.
-    hx::presskey(KEY_ESCAPE);
-    hx::poll();
-    EXPECT_TRUE(WindowShouldClose());
-    hx::releasekey(KEY_ESCAPE);
-    frames(2);
+    EXPECT_TRUE(closes(KEY_ESCAPE));
 
     key(KEY_TAB);
     EXPECT_TRUE(bar.focused);

@@ -82,10 +82,10 @@ TEST_F(windows, closeletstheapplicationdecide)
 
     click(50, 40);
     EXPECT_TRUE(child->focused);
-    w->onclose = [&] {
+    w->onclose = [&] {              // w's deletion ends this callback's own storage: last
         s.nodes.erase(s.nodes.begin());
-        w.reset();
         child.reset();
+        w.reset();
     };
     click(x.x + 15, x.y + 15);
     EXPECT_EQ(w, nullptr);

@@ -5,6 +5,7 @@
 // at its top-left, and move with the box when it is dragged by its title bar. The close button, a
 // square at the title bar's right end, runs onclose when pressed: the application decides what
 // closing does (take the box off its list, delete it, ask first); the box itself stays as it is.
+// onclose may delete the box, as its last act: that ends the callback's own storage too.
 // Disabled, it neither drags nor closes.
 //
 // Theme colours: title bar in button[0] (button[2] while dragged), title in buttontext[0], body in
