@@ -84,7 +84,16 @@ double cputime(pid_t pid)
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// After 1.5 s to settle, CPU time over wall time for five seconds of the program's window.
+// The X server's process when bench/run names it (VELLIX_BENCH_XSERVER), else 0.
+pid_t xserver()
+{
+    const char *v = std::getenv("VELLIX_BENCH_XSERVER");
+    return v && *v ? static_cast<pid_t>(std::atol(v)) : 0;
+}
+
+// After 1.5 s to settle, CPU time over wall time for five seconds of the program's window, and
+// the same for the X server in those five seconds where it is known (what it spent showing the
+// frames sent to it).
 void atrest(benchmark::State &st, const char *program)
 {
     const char *display = std::getenv("DISPLAY");
@@ -101,9 +110,9 @@ void atrest(benchmark::State &st, const char *program)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cputime(pid);
+        const double c0 = cputime(pid), x0 = xserver() > 0 ? cputime(xserver()) : -1.0;
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        const double c1 = cputime(pid);
+        const double c1 = cputime(pid), x1 = x0 >= 0 ? cputime(xserver()) : -1.0;
         const auto t1 = std::chrono::steady_clock::now();
         const bool alive = waitpid(pid, nullptr, WNOHANG) == 0;
         kill(pid, SIGTERM);
@@ -115,7 +124,9 @@ void atrest(benchmark::State &st, const char *program)
             st.SkipWithError("the program did not keep its window open");
             break;
         }
-        st.counters["cpushare"] = (c1 - c0) / std::chrono::duration<double>(t1 - t0).count();
+        const double wall = std::chrono::duration<double>(t1 - t0).count();
+        st.counters["cpushare"] = (c1 - c0) / wall;
+        if (x0 >= 0 && x1 >= 0) st.counters["xshare"] = (x1 - x0) / wall;
     }
 }
 
@@ -136,9 +147,13 @@ bool restfigure(const vxbench::measured &r, const char *name, double target, con
         return true;
     }
     const double share = r.counters.at("cpushare");
+    const auto x = r.counters.find("xshare");
     return vxbench::figure(name, vxbench::fixed(share, 3), targettext, share < target,
                            vxbench::fixed(share * 100.0, 1) + " % of one core over 5 s, under " +
-                               std::string(std::getenv("DISPLAY")));
+                               std::string(std::getenv("DISPLAY")) +
+                               (x != r.counters.end() ? " (the X server beside it: " +
+                                                            vxbench::fixed(x->second * 100.0, 1) + " %)"
+                                                      : std::string()));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 //
 // Besides the sanitizers, two invariants of the text input nodes are checked: typing appends
 // only the characters 32 to 125 (and a line feed on Enter in a field), and cpos counts them.
+// Of the editing boxes: caret and anchor lie in the text, a length limit holds, and a read-only
+// box keeps the text it was given.
 // And one of the scene: a pass visits each entry of the list it started with at most once, and
 // no node that was added during it.
 #include "script.hpp"
@@ -37,7 +39,7 @@ using namespace vxfuzz;
 
 constexpr int WIDTH = 160;
 constexpr int HEIGHT = 120;
-constexpr std::size_t MAXNODES = 12;     // built from the script
+constexpr std::size_t MAXNODES = 32;     // built from the script
 constexpr std::size_t MAXLIST = 64;      // the scene's list, however callbacks grow it
 constexpr int MAXOPS = 400;
 constexpr int MAXPASSES = 32;
@@ -175,7 +177,16 @@ struct entry {
     node *n = nullptr;
     kind k = COLORED;
     bool typedinto = true;   // content came only from typing (the invariants hold)
+    std::string given;       // a read-only box's text, as the script last set it
 };
+
+// Labels for the lists, some empty, long or not UTF-8; how many come from the script.
+std::vector<std::string> options(reader &r)
+{
+    std::vector<std::string> out;
+    for (int n = r.byte() % 6; n > 0 && !r.done(); n--) out.push_back(r.str());
+    return out;
+}
 
 // The program whose scene the nodes are in: ticks and draws it as an application does.
 struct host : vellix::program {
@@ -207,7 +218,7 @@ struct run {
     {
         auto p = std::make_shared<owned<T>>(std::forward<A>(args)...);
         owners.push_back(p);
-        pool.push_back(entry{p.get(), k, k == TEXTINPUT || k == TEXTINPUTFIELD});
+        pool.push_back(entry{p.get(), k, k == TEXTINPUT || k == TEXTINPUTFIELD, {}});
         return p.get();
     }
 
@@ -305,6 +316,110 @@ struct run {
             make<twod::animated>(k, r.byte() & 1 ? gifpath : "", Vector2{x, y}, Vector2{w, h}, delay);
             break;
         }
+        case LINEEDIT:
+        case TEXTEDIT: {
+            Texture2D *t = texture(r);
+            vellix::theme *th = theme(r);
+            geometry();
+            float fs = drawable(r.flt());
+            std::string content = r.str();
+            const std::uint8_t opts = r.byte();
+            twod::editbox *b;
+            if (k == LINEEDIT) b = make<twod::lineedit>(k, t, th, x, y, w, h, fs, content);
+            else b = make<twod::textedit>(k, t, th, x, y, w, h, fs, content);
+            b->password = opts & 1;
+            b->wrap = opts & 2;
+            b->edit.readonly = opts & 4;
+            if (opts & 8) b->edit.accept = twod::digitsonly;
+            if (opts & 16) b->edit.maxlength = r.byte() % 8;
+            b->edit.settext(content);   // cut to the limit
+            pool.back().given = b->value();
+            break;
+        }
+        case CHECKBOX: {
+            std::string l = r.str();
+            vellix::theme *th = theme(r);
+            geometry();
+            make<twod::checkbox>(k, texture(r), th, x, y, w, h, l, drawable(r.flt()), r.byte() & 1);
+            break;
+        }
+        case RADIOGROUP:
+        case TOGGLEGROUP:
+        case DROPDOWN: {
+            vellix::theme *th = theme(r);
+            geometry();
+            std::vector<std::string> items = options(r);
+            float fs = drawable(r.flt());
+            int chosen = r.integer();
+            if (k == RADIOGROUP) make<twod::radiogroup>(k, nullptr, th, x, y, w, h, items, fs, chosen);
+            else if (k == TOGGLEGROUP) make<twod::togglegroup>(k, nullptr, th, x, y, w, h, items, fs, chosen);
+            else make<twod::dropdown>(k, nullptr, th, x, y, w, h, items, fs, chosen)->rows = r.integer();
+            break;
+        }
+        case PROGRESSBAR: {
+            vellix::theme *th = theme(r);
+            geometry();
+            float lo = r.flt(), hi = r.flt(), v = r.flt();
+            auto *p = make<twod::progressbar>(k, nullptr, th, x, y, w, h, lo, hi, v);
+            const std::uint8_t opts = r.byte();
+            p->indeterminate = opts & 1;
+            p->showpercent = opts & 2;
+            p->period = r.flt();
+            p->fs = drawable(r.flt());
+            break;
+        }
+        case ICON: {
+            geometry();
+            const auto shape = static_cast<twod::icons>(r.byte());
+            if (r.byte() & 1) make<twod::icon>(k, nullptr, theme(r), x, y, w, h, shape);
+            else make<twod::icon>(k, nullptr, colour(r), x, y, w, h, shape);
+            break;
+        }
+        case LABEL:
+        case GROUPBOX:
+        case STATUSBAR: {
+            vellix::theme *th = theme(r);
+            geometry();
+            std::string words = r.str();
+            float fs = drawable(r.flt());
+            float extra = r.flt();
+            if (k == LABEL) {
+                auto *l = make<twod::label>(k, nullptr, th, x, y, w, h, words, fs,
+                                            static_cast<twod::align>(r.byte() % 3));
+                l->spacing = extra;
+                l->linespacing = r.flt();
+            } else if (k == GROUPBOX) {
+                make<twod::groupbox>(k, nullptr, th, x, y, w, h, words, fs)->padding = extra;
+            } else {
+                make<twod::statusbar>(k, nullptr, th, x, y, w, h, words, fs)->padding = extra;
+            }
+            break;
+        }
+        case PANEL: {
+            vellix::theme *th = theme(r);
+            geometry();
+            make<twod::panel>(k, nullptr, th, x, y, w, h);
+            break;
+        }
+        case COLORPICKER: {
+            vellix::theme *th = theme(r);
+            geometry();
+            Color c = colour(r);
+            make<twod::colorpicker>(k, nullptr, th, x, y, w, h, c, drawable(r.flt()));
+            break;
+        }
+        case TOOLTIP: {
+            // Over a rectangle: a tooltip over a node must be given the scene that lists it, and
+            // the scenes here come and go.
+            vellix::theme *th = theme(r);
+            geometry();
+            std::string tip = r.str();
+            float fs = drawable(r.flt());
+            double wait = r.flt();
+            make<twod::tooltip>(k, th, nullptr, Rectangle{x, y, w, h}, tip, fs, wait);
+            s.nodes.push_back(pool.back().n);
+            return;   // no rectangle of its own: nothing for the check below
+        }
         case MUTATOR:
         default: {
             auto *m = make<mutator>(MUTATOR);
@@ -343,6 +458,27 @@ struct run {
             lb->fs = drawable(r.integer());
         } else if (auto *an = dynamic_cast<twod::animated *>(e->n); an && (field & 8)) {
             an->framedelay = r.integer();
+        } else if (auto *b = dynamic_cast<twod::editbox *>(e->n); b && (field & 8)) {
+            float *f[] = {&b->fs, &b->spacing, &b->padding, &b->scroll.x, &b->scroll.y};
+            *f[(field & 7) % 5] = v;
+        } else if (auto *p = dynamic_cast<twod::progressbar *>(e->n); p && (field & 8)) {
+            float *f[] = {&p->val, &p->minv, &p->maxv, &p->period};
+            *f[(field & 7) % 4] = v;
+        } else if (auto *l = dynamic_cast<twod::label *>(e->n); l && (field & 8)) {
+            float *f[] = {&l->fs, &l->spacing, &l->linespacing};
+            *f[(field & 7) % 3] = (field & 7) % 3 == 0 ? drawable(v) : v;
+        } else if (auto *d = dynamic_cast<twod::dropdown *>(e->n); d && (field & 8)) {
+            (field & 1 ? d->rows : d->selected) = r.integer();
+        } else if (auto *ch = dynamic_cast<twod::choice *>(e->n); ch && (field & 8)) {
+            ch->selected = r.integer();
+        } else if (auto *cp = dynamic_cast<twod::colorpicker *>(e->n); cp && (field & 8)) {
+            cp->value = colour(r);
+        } else if (auto *w = dynamic_cast<twod::widget *>(e->n); w && (field & 16)) {
+            w->disabled = !w->disabled;
+        } else if (auto *fo = dynamic_cast<twod::focusable *>(e->n); fo && (field & 32)) {
+            fo->focused = !fo->focused;
+        } else if (auto *tt = dynamic_cast<twod::tooltip *>(e->n)) {
+            (field & 1 ? tt->area.x : tt->area.width) = v;
         } else if (auto *rc = dynamic_cast<twod::rect *>(e->n)) {
             float *f[] = {&rc->pos.x, &rc->pos.y, &rc->size.x, &rc->size.y};
             *f[(field & 7) % 4] = v;
@@ -359,6 +495,31 @@ struct run {
             e->typedinto = false;
         } else if (auto *lb = dynamic_cast<twod::labeledbutton *>(e->n)) {
             lb->label = v;
+        } else if (auto *b = dynamic_cast<twod::editbox *>(e->n)) {
+            b->edit.settext(v);
+            e->given = b->value();
+        } else if (auto *l = dynamic_cast<twod::label *>(e->n)) {
+            l->content = v;
+        } else if (auto *d = dynamic_cast<twod::dropdown *>(e->n)) {
+            d->options.push_back(v);
+        } else if (auto *ch = dynamic_cast<twod::choice *>(e->n)) {
+            if (ch->options.empty()) ch->options.push_back(v);
+            else ch->options.pop_back();
+        } else if (auto *tt = dynamic_cast<twod::tooltip *>(e->n)) {
+            tt->text = v;
+        }
+    }
+
+    // Caret and anchor in the text, the length limit kept, a read-only text unchanged.
+    void checkboxes() const
+    {
+        for (const entry &e : pool) {
+            auto *b = dynamic_cast<twod::editbox *>(e.n);
+            if (!b) continue;
+            const std::size_t size = b->value().size();
+            if (b->edit.caret() > size || b->edit.anchor() > size) __builtin_trap();
+            if (b->edit.maxlength > 0 && b->edit.length() > b->edit.maxlength) __builtin_trap();
+            if (b->edit.readonly && b->value() != e.given) __builtin_trap();
         }
     }
 
@@ -436,7 +597,11 @@ void deed::perform(run &on, node *self) const
 const int BUTTONS[] = {MOUSE_BUTTON_LEFT, MOUSE_BUTTON_LEFT, MOUSE_BUTTON_LEFT, MOUSE_BUTTON_RIGHT,
                        MOUSE_BUTTON_MIDDLE, -1, 7, 8, 1000, INT_MIN};
 const int KEYS[] = {KEY_BACKSPACE, KEY_BACKSPACE, KEY_ENTER, KEY_ENTER, KEY_A, KEY_SPACE, KEY_ESCAPE,
-                    KEY_NULL, -1, 511, 512, INT_MAX, INT_MIN};
+                    KEY_NULL, -1, 511, 512, INT_MAX, INT_MIN,
+                    // what the editing boxes and the widgets take
+                    KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_HOME, KEY_END, KEY_PAGE_UP,
+                    KEY_PAGE_DOWN, KEY_DELETE, KEY_LEFT_CONTROL, KEY_LEFT_SHIFT, KEY_LEFT_ALT, KEY_Z, KEY_Y,
+                    KEY_C, KEY_X, KEY_V, KEY_KP_ENTER};
 constexpr std::size_t NKEYS = sizeof KEYS / sizeof KEYS[0];
 const int CHARS[] = {0, -1, 31, 32, 125, 126, 127, 0xe9, 0xd800, 0x10ffff, 0x110000, INT_MAX, INT_MIN};
 
@@ -531,6 +696,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case OPS: break;
         }
         on->checkinputs();
+        on->checkboxes();
     }
     on->p.draw();
     // Exits and deletes the last scene; a node whose exit changes scenes again gets its way, until
@@ -540,6 +706,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Nodes that callbacks took off the list never saw the scene's exit: an animated image
     // releases its frames when it is destroyed.
     on.reset();
+    // With every widget gone, none holds raylib's exit key lifted any more.
+    hx::presskey(KEY_ESCAPE);
+    hx::poll();
+    if (!WindowShouldClose()) __builtin_trap();
+    hx::releasekey(KEY_ESCAPE);
     murmel::level.value = 6;
     return 0;
 }

@@ -17,10 +17,12 @@
 
 namespace vxfuzz {
 
-// Node classes, in the order of the kind byte (taken modulo KINDS).
+// Node classes, in the order of the kind byte (taken modulo KINDS). An editing box's option
+// byte: bit 0 password, 1 wrap, 2 read-only, 3 digits only, 4 a length limit.
 enum kind : std::uint8_t {
     COLORED, TEXTURED, TINTED, TEXT, TEXTFIELD, BUTTON, LABELEDBUTTON, SLIDER, TEXTINPUT,
-    TEXTINPUTFIELD, ANIMATED, MUTATOR, KINDS
+    TEXTINPUTFIELD, ANIMATED, MUTATOR, LINEEDIT, TEXTEDIT, CHECKBOX, RADIOGROUP, TOGGLEGROUP,
+    PROGRESSBAR, ICON, LABEL, PANEL, GROUPBOX, STATUSBAR, DROPDOWN, COLORPICKER, TOOLTIP, KINDS
 };
 
 // What a button callback or a mutator node does to the running scene (modulo ACTIONS). CHANGE

@@ -304,7 +304,7 @@ std::size_t hostileindex(float v)
 script everyclass(bool hostilevalues, std::size_t h)
 {
     script s;
-    s.u8(7).u8(KINDS - 1);   // log level 6, twelve nodes
+    s.u8(7).u8(KINDS - 1);   // log level 6, one node of each kind
     auto r = [&](float x, float y, float w, float hh) -> script & {
         return hostilevalues ? s.recthostile(h) : s.rectpx(x, y, w, hh);
     };
@@ -323,6 +323,24 @@ script everyclass(bool hostilevalues, std::size_t h)
     s.u8(TEXTINPUTFIELD).u8(0).u8(1); r(80, 60, 60, 30); fs(12);
     s.u8(ANIMATED); r(4, 100, 10, 10); s.integer(3).u8(1);
     s.u8(MUTATOR).colour(); r(150, 110, 4, 4); s.u8(0x0f).deed(NOTHING);
+    s.u8(LINEEDIT).u8(0).u8(1); r(4, 92, 60, 14); fs(12).str("line").u8(0);
+    s.u8(TEXTEDIT).u8(0).u8(2); r(80, 92, 70, 26); fs(12).str("many words\nlines").u8(2 | 16).u8(30);
+    s.u8(CHECKBOX).str("check").u8(1); r(4, 112, 40, 8); s.u8(0); fs(8).u8(1);
+    s.u8(RADIOGROUP).u8(1); r(4, 20, 40, 8); s.u8(3).str("a").str("b").str("c"); fs(8).integer(1);
+    s.u8(TOGGLEGROUP).u8(2); r(50, 20, 40, 8); s.u8(2).str("x").str("y"); fs(8).integer(0);
+    s.u8(PROGRESSBAR).u8(0); r(100, 20, 50, 6);
+    if (hostilevalues) s.hostile(h).hostile(h).hostile(h).u8(2).hostile(h);
+    else s.pixel(0).pixel(100).pixel(40).u8(2).pixel(2);
+    fs(8);
+    s.u8(ICON); r(150, 4, 8, 8); s.u8(3).u8(1).u8(0);
+    s.u8(LABEL).u8(0); r(4, 44, 70, 14); s.str("a label that wraps"); fs(8); s.pixel(2).u8(1).pixel(2);
+    s.u8(PANEL).u8(1); r(100, 44, 50, 10);
+    s.u8(GROUPBOX).u8(0); r(100, 56, 50, 10); s.str("group"); fs(8); s.pixel(8);
+    s.u8(STATUSBAR).u8(2); r(0, 112, 160, 8); s.str("status"); fs(8); s.pixel(6);
+    s.u8(DROPDOWN).u8(0); r(70, 80, 60, 10); s.u8(4).str("apple").str("banana").str("cherry").str("");
+    fs(8); s.integer(1).integer(4);
+    s.u8(COLORPICKER).u8(1); r(100, 60, 56, 56); s.colour(); fs(8);
+    s.u8(TOOLTIP).u8(0); r(4, 4, 20, 20); s.str("tip"); fs(8); s.pixel(0);
 
     s.pass(2);
     s.moveinside(10, 35).pass().press().pass().release().pass();
@@ -330,6 +348,13 @@ script everyclass(bool hostilevalues, std::size_t h)
     s.moveinside(100, 34).press().pass().moveinside(130, 34).pass(2).release().pass();
     s.moveinside(10, 64).press().pass().release().type("hello ~world{}").pass().key(0).pass();
     s.moveinside(90, 70).press().pass().release().type("two").key(2).type("lines").pass(2);
+    // The boxes and widgets: typed into, worked by the keys, Escape in each.
+    s.moveinside(10, 96).press().pass().release().type("typed").key(14).key(15).key(23).key(6).pass();
+    s.moveinside(100, 100).press().pass().release().type("more\nwords").key(16).key(17).key(6).pass();
+    s.moveinside(90, 84).press().pass().release().key(17).key(2).pass();
+    s.moveinside(90, 84).press().pass().release().key(6).pass();
+    s.moveinside(120, 110).press().pass().release().type("#00ff00").key(6).pass();
+    s.moveinside(10, 8).pass(3).key(13).key(13).key(13).pass();
     return s;
 }
 
@@ -389,6 +414,26 @@ void scripts()
         s.type("\xff\xfe\xc3(\xe2\x82").pass().key(0).key(0).pass();
         s.u8(SETSTRING).u8(2).str(std::string("nul\0inside", 10)).pass();
         put("nodes", "long-and-odd-strings.bin", s.b);
+    }
+    // Editing boxes with every option: password, wrap, read-only, digits only, a length limit.
+    {
+        script s;
+        s.u8(7).u8(4);
+        s.u8(LINEEDIT).u8(0).u8(0).rectpx(0, 0, 80, 20).pixel(12).str("pass").u8(1 | 8 | 16).u8(6);
+        s.u8(TEXTEDIT).u8(0).u8(1).rectpx(0, 30, 80, 40).pixel(12).longstr(600, "word ").u8(2);
+        s.u8(TEXTEDIT).u8(0).u8(2).rectpx(80, 0, 80, 60).pixel(12).str("read\nonly").u8(4);
+        s.u8(LINEEDIT).u8(0).u8(0).rectpx(80, 80, 80, 20).pixel(12).str("").u8(0);
+        s.u8(TEXTEDIT).u8(0).u8(0).rectpx(0, 80, 60, 30).pixel(12).str("x").u8(2 | 16).u8(3);
+        for (int x : {10, 10, 100, 100, 40}) {
+            const int y = x == 40 ? 90 : x == 10 ? 10 : 30;
+            s.moveinside(x, y).press().pass().release().type("12ab\xc3\xa9 ").key(14).key(16).key(24).key(0);
+            s.u8(PRESSKEY).u8(23).key(28).key(30).key(26).pass().u8(RELEASEKEY).u8(23);   // Ctrl+C, V, Z
+            s.key(18).key(19).key(22).pass(2);
+        }
+        s.u8(SETFLOAT).u8(1).u8(8 | 0).hostile(hostileindex(std::numeric_limits<float>::quiet_NaN())).pass();
+        s.u8(SETFLOAT).u8(1).u8(8 | 2).hostile(hostileindex(std::numeric_limits<float>::infinity())).pass();
+        s.u8(SETSTRING).u8(2).longstr(3000, "\xf0\x9f\x98\x80\n").pass(2);
+        put("nodes", "editing-boxes-with-options.bin", s.b);
     }
 }
 

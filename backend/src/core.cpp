@@ -42,6 +42,7 @@ double targettime = 0;             // seconds per frame, 0: unpaced
 int targetfps = 0;                 // the frame rate asked for, 0: none
 
 constexpr int FPSSAMPLES = 30;
+constexpr int PRESENTBAND = 32;    // rows of the canvas read back and compared at a time
 
 struct windowstate {
     bool ready = false;
@@ -55,7 +56,14 @@ struct windowstate {
     bool videoinit = false;
     bool software = false;            // renderer is SDL's software renderer
     int screenw = 0, screenh = 0, renderw = 0, renderh = 0;
-    std::vector<unsigned char> frame; // headless: copy of the last presented frame, RGBA8
+    std::vector<unsigned char> frame; // copy of the last presented frame, RGBA8
+    // Windowed on the software renderer, a present sends the window only what changed since the
+    // last one (see present()); the scratch rows and rectangles of that pass. (SDL's software
+    // renderer on X waits for no vsync either way: its present returns at once.)
+    bool partial = false;
+    bool presentall = true;           // the next present sends the whole frame (new surface, exposed)
+    std::vector<unsigned char> band;
+    std::vector<SDL_Rect> rects;
     long frames = 0;
     long closeat = -1;
     std::string screenshotpath;       // VELLIX_HEADLESS_SCREENSHOT
@@ -223,6 +231,8 @@ bool displayknown()
     return false;
 }
 
+void sizepartial();
+
 bool openwindow(int width, int height, const char *title)
 {
     // As with raylib: signals keep their default action, and the screensaver is left alone.
@@ -269,6 +279,10 @@ bool openwindow(int width, int height, const char *title)
     SDL_SetRenderTarget(win.renderer, win.canvas);
     SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
     SDL_RenderClear(win.renderer);
+    // The software renderer draws into the window's own surface, which SDL sends in parts; a GPU's
+    // back buffer is undefined after a swap, so the accelerated renderer presents whole frames.
+    win.partial = win.software;
+    sizepartial();
     SDL_StartTextInput();
     return true;
 }
@@ -294,6 +308,84 @@ void waituntil(clk::time_point due)
     }
 }
 
+// Scratch and copies sized for the render size of a window whose present sends what changed.
+// On failure the window is presented whole.
+void sizepartial()
+{
+    if (!win.partial) return;
+    try {
+        win.frame.assign(static_cast<size_t>(win.renderw) * win.renderh * 4, 0);
+        win.band.assign(static_cast<size_t>(win.renderw) * PRESENTBAND * 4, 0);
+        win.rects.assign(static_cast<size_t>(win.renderh / PRESENTBAND + 1), SDL_Rect{});
+    } catch (const std::bad_alloc &) {
+        win.partial = false;
+        win.frame = {};
+        win.band = {};
+        win.rects = {};
+    }
+    win.presentall = true;
+}
+
+// The canvas against the last presented frame, PRESENTBAND rows at a time: what changed goes
+// into that copy and into win.rects, one rectangle per run of bands that changed (the span of
+// the changed columns, from the first changed row to the last). Returns how many; -1 when the
+// canvas could not be read.
+int changedrects()
+{
+    const int w = win.renderw, h = win.renderh;
+    const size_t row = static_cast<size_t>(w) * 4;
+    SDL_SetRenderTarget(win.renderer, win.canvas);
+    int n = 0;
+    for (int top = 0; top < h; top += PRESENTBAND) {
+        const int rows = std::min(PRESENTBAND, h - top);
+        const SDL_Rect r{0, top, w, rows};
+        if (SDL_RenderReadPixels(win.renderer, &r, SDL_PIXELFORMAT_RGBA32, win.band.data(), static_cast<int>(row)) != 0)
+            return -1;
+        int x0 = w, x1 = 0, y0 = -1, y1 = -1;
+        for (int i = 0; i < rows; i++) {
+            const unsigned char *now = win.band.data() + row * i;
+            unsigned char *shown = win.frame.data() + row * (top + i);
+            if (std::memcmp(now, shown, row) == 0) continue;
+            int l = 0, e = w;
+            while (std::memcmp(now + 4 * l, shown + 4 * l, 4) == 0) l++;
+            while (std::memcmp(now + 4 * (e - 1), shown + 4 * (e - 1), 4) == 0) e--;
+            std::memcpy(shown + 4 * l, now + 4 * l, static_cast<size_t>(e - l) * 4);
+            x0 = std::min(x0, l);
+            x1 = std::max(x1, e);
+            if (y0 < 0) y0 = top + i;
+            y1 = top + i + 1;
+        }
+        if (y0 < 0) continue;
+        SDL_Rect &last = win.rects[static_cast<size_t>(n > 0 ? n - 1 : 0)];
+        if (n > 0 && last.y + last.h == y0) {
+            const int l = std::min(last.x, x0), e = std::max(last.x + last.w, x1);
+            last = SDL_Rect{l, last.y, e - l, y1 - last.y};
+        } else {
+            win.rects[static_cast<size_t>(n++)] = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    return n;
+}
+
+// Copies what changed since the last present into the window's surface and sends only that to
+// the window system; a frame like the last one costs the comparison alone. The last presented
+// frame is kept here as the canvas's RGBA, so the window shows exactly what the canvas holds.
+void presentchanged()
+{
+    int n = changedrects();
+    if (n < 0 || win.presentall) {
+        n = 1;
+        win.rects[0] = SDL_Rect{0, 0, win.renderw, win.renderh};
+    }
+    if (n == 0) return;
+    SDL_SetRenderTarget(win.renderer, nullptr);
+    for (int i = 0; i < n; i++) SDL_RenderCopy(win.renderer, win.canvas, &win.rects[i], &win.rects[i]);
+    SDL_RenderFlush(win.renderer);
+    // A surface that SDL has just dropped (the window resized) is sent whole once it is new.
+    win.presentall = SDL_UpdateWindowSurfaceRects(win.window, win.rects.data(), n) != 0;
+    SDL_SetRenderTarget(win.renderer, win.canvas);
+}
+
 // The frame to the screen, or to the headless frame copy.
 void present()
 {
@@ -304,6 +396,10 @@ void present()
         const size_t row = static_cast<size_t>(win.renderw) * 4;
         for (int y = 0; y < win.renderh; y++)
             std::memcpy(win.frame.data() + row * y, src + static_cast<size_t>(win.surface->pitch) * y, row);
+        return;
+    }
+    if (win.partial) {
+        presentchanged();
         return;
     }
     SDL_SetRenderTarget(win.renderer, nullptr);
@@ -383,6 +479,11 @@ void framewaited()
     if (!vellix::harness::virtualtime.on) win.prevend = clk::now();
 }
 void clearclose() { win.closerequest = false; }
+// The window system lost what the window showed: the surface still holds the last frame.
+void windowexposed()
+{
+    if (win.ready && win.partial && SDL_UpdateWindowSurface(win.window) != 0) win.presentall = true;
+}
 SDL_Window *sdlwindow() { return win.ready ? win.window : nullptr; }
 
 void windowresized()
@@ -393,9 +494,13 @@ void windowresized()
     SDL_SetRenderTarget(win.renderer, nullptr);   // with a target set, SDL reports the target's size
     SDL_GetRendererOutputSize(win.renderer, &rw, &rh);
     SDL_SetRenderTarget(win.renderer, win.canvas);
+    win.presentall = true;   // SDL gives the resized window a new surface
     if (rw == win.renderw && rh == win.renderh) return;
     SDL_Texture *canvas = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rw, rh);
-    if (!canvas) return;   // keep drawing into the old one, stretched
+    if (!canvas) {         // keep drawing into the old one, stretched
+        win.partial = false;
+        return;
+    }
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(win.renderer, canvas);
     SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
@@ -404,6 +509,7 @@ void windowresized()
     win.canvas = canvas;
     win.renderw = rw;
     win.renderh = rh;
+    sizepartial();
 }
 
 static void recordcall(const char *name, std::initializer_list<arg> args)

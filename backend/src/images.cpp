@@ -824,3 +824,5 @@ bool ExportImageAsCode(Image image, const char *fileName)
     else TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to export image as code", fileName ? fileName : "");
     return ok;
 }
+
+long vellix::harness::decoderreallocs() { return static_cast<long>(vxb_stbi_reallocs()); }

@@ -69,6 +69,7 @@ struct quiet {
 bool headlessopen();               // the open window renders into memory
 void askclose();                   // WindowShouldClose() is true from now on
 void windowresized();              // the real window changed size: new screen size, canvas to match
+void windowexposed();              // the real window must be drawn again: the last frame goes to it
 void resetinput();                 // InitWindow: every key and button up, queues empty
 void pollinput();                  // the poll of EndDrawing and harness::poll
 void destroyalltextures();         // CloseWindow: every texture goes with the renderer

@@ -23,17 +23,27 @@
 /* stb_image grows the stacked frames of a GIF by one frame per frame: with a plain realloc
    that copies all earlier frames every time wherever realloc cannot grow in place (always under
    AddressSanitizer: a 783-frame GIF took 15 minutes). Blocks grow by half at least instead, and
-   a block already large enough is kept. */
+   a block already large enough is kept. The reallocations are counted for the tests. */
 #include <malloc.h>
+
+static size_t reallocs = 0;
+
+static void *counted(void *p, size_t size)
+{
+    reallocs++;
+    return realloc(p, size);
+}
 
 static void *grow(void *p, size_t oldsize, size_t newsize)
 {
     if (p && newsize <= malloc_usable_size(p)) return p;
     size_t want = newsize;
     if (oldsize && newsize - oldsize < oldsize / 2 && oldsize / 2 <= (size_t)-1 - oldsize) want = oldsize + oldsize / 2;
-    void *q = realloc(p, want);
-    return q || want == newsize ? q : realloc(p, newsize);
+    void *q = counted(p, want);
+    return q || want == newsize ? q : counted(p, newsize);
 }
+
+size_t vxb_stbi_reallocs(void) { return reallocs; }
 
 #define STBI_MALLOC(n) malloc(n)
 #define STBI_FREE(p) free(p)

@@ -15,6 +15,9 @@ enum { VXB_PNG = 1, VXB_BMP, VXB_JPG };
    fails or runs out of memory; the program goes on either way. */
 unsigned char *vxb_encode(int kind, int width, int height, int channels, const void *pixels, size_t *size);
 
+/* How often stb_image's growing buffers have been reallocated since the program started. */
+size_t vxb_stbi_reallocs(void);
+
 /* Forgets stb_image's last failure reason, so that one left by a later call can be told apart. */
 void vxb_stbi_clearfailure(void);
 

@@ -148,6 +148,7 @@ void windowevent(Uint8 event)
         wx.resized = true;
         windowresized();
         break;
+    case SDL_WINDOWEVENT_EXPOSED: windowexposed(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: wx.flags &= ~static_cast<unsigned int>(FLAG_WINDOW_UNFOCUSED); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: wx.flags |= FLAG_WINDOW_UNFOCUSED; break;
     case SDL_WINDOWEVENT_MINIMIZED: wx.flags |= FLAG_WINDOW_MINIMIZED; break;

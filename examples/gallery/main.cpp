@@ -10,6 +10,11 @@
 //   labelled toggle    switches the editing boxes between the light and the dark theme
 //   keyboard focus     Tab and Shift+Tab move among the buttons and the editing boxes
 //
+// F2 turns to a second page, and back: the widgets (checkbox, radio and toggle groups, spinner
+// and value box, progress bars, icons, a wrapping label, panel, group boxes, dropdown, colour
+// picker, list view, tooltip, status bar) in the ready-made light theme or, with its toggle, the
+// dark one.
+//
 // It is built like the demo: a program subclass with one scene, driven by main's loop. The
 // program owns its themes and nodes, so they outlive the scene that points to them.
 // Build and run from the source tree: cmake -S . -B build && cmake --build build && ./build/vellix-gallery
@@ -91,6 +96,109 @@ struct readout : twod::text {
     }
 };
 
+// The second page: its own scene, every widget in one ready-made theme at a time. It is built once
+// the window is open (the themes' fonts need it) and drawn instead of the first page after F2.
+struct widgetpage {
+    vellix::scene s;
+    vellix::theme *look;
+    bool dark = false;
+    bool back = false;              // the back button was clicked: the gallery turns the page
+    char line[160] = {};
+
+    twod::colored background{BLANK, 0, 0, WIDTH, HEIGHT};
+    twod::label title{nullptr, look, 20, 16, 560, 30, "more widgets (F2: the first page)", 24};
+    twod::labeledtoggle darkmode{"dark theme", nullptr, look, 600, 12, 130, 34, [this] { flipdark(); }, 20};
+    twod::labeledbutton backbutton{"back", nullptr, look, 744, 12, 116, 34, [this] { back = true; }, 20};
+
+    // Left column: choices and numbers.
+    twod::groupbox choices{nullptr, look, 20, 60, 260, 196, "choices", 18};
+    twod::checkbox remember{nullptr, look, 34, 80, 230, 22, "remember me", 18};
+    twod::radiogroup size{nullptr, look, 34, 110, 230, 84, {"small", "medium", "large"}, 18, 1};
+    twod::togglegroup align{nullptr, look, 34, 206, 230, 32, {"left", "centre", "right"}, 18};
+    twod::groupbox numbers{nullptr, look, 20, 270, 260, 150, "numbers", 18};
+    twod::spinner copies{nullptr, look, 34, 290, 140, 30, 0, 10, 3};
+    twod::label copiescaption{nullptr, look, 184, 296, 90, 20, "copies", 18};
+    twod::valuebox gain{nullptr, look, 34, 328, 140, 30, -1, 1, 0.25, 0.05, 2};
+    twod::label gaincaption{nullptr, look, 184, 334, 90, 20, "gain", 18};
+    twod::progressbar done{nullptr, look, 34, 368, 230, 20, 0, 10, 3};
+    twod::progressbar busy{nullptr, look, 34, 396, 230, 12};
+
+    // Middle column: a dropdown over a panel that holds a wrapping label and the icons.
+    twod::panel frame{nullptr, look, 300, 104, 270, 316};
+    twod::label words{nullptr, look, 312, 116, 246, 150,
+                      "A label wraps its words to its width and aligns them left, centred or right: this one is "
+                      "centred. Below it, the icons, drawn with shapes at any size.",
+                      18, twod::align::CENTRE};
+    std::optional<twod::icon> icons[static_cast<int>(twod::icons::COUNT)];
+    twod::checkbox locked{nullptr, look, 312, 390, 110, 22, "disabled", 18};
+    twod::spinner lockedcount{nullptr, look, 440, 386, 118, 28, 0, 9, 1, 1, 0, 18};
+    twod::dropdown colour{nullptr, look, 300, 60, 270, 32,
+                          {"red", "orange", "yellow", "green", "cyan", "blue", "purple", "magenta", "grey", "black"},
+                          18};
+
+    // Right column: the colour picker and a list view.
+    twod::colorpicker picker{nullptr, look, 590, 60, 270, 170, Color{66, 104, 196, 255}};
+    twod::listview files{nullptr, look, 590, 240, 270, 180, 18, {}, true};
+
+    twod::statusbar status{nullptr, look, 0, HEIGHT - 28, WIDTH, 28, "", 18};
+    twod::focus keyboard{look, &s};
+    twod::tooltip tip{look, &s, &copies, "held, the buttons repeat", 16};
+
+    explicit widgetpage(vellix::theme *theme) : look(theme)
+    {
+        background.c = look->windowbackground;
+        // Every icon of the set, 28 pixels each, in two rows under the label.
+        for (int i = 0; i < static_cast<int>(twod::icons::COUNT); i++)
+            icons[i].emplace(nullptr, look, 322.0f + static_cast<float>(i % 6) * 40.0f,
+                             290.0f + static_cast<float>(i / 6) * 44.0f, 28, 28, static_cast<twod::icons>(i));
+        for (int i = 1; i <= 40; i++) files.items.push_back("file " + std::to_string(i) + ".txt");
+        files.select(1);
+        locked.disabled = lockedcount.disabled = true;   // dimmed, no input, Tab passes them by
+        colour.rows = 5;                     // the open list scrolls through the rest
+        busy.indeterminate = true;
+        done.showpercent = true;
+        done.fs = 16;
+        copies.onchange = [this] { update(); };
+        gain.onchange = [this] { update(); };
+        picker.onchange = [this] { update(); };
+        files.onchange = [this] { update(); };
+        colour.onchange = [this] { update(); };
+        update();
+        // Frames first, the dropdown after what its open list covers, then focus and tooltip.
+        s.nodes = {&background, &title, &darkmode, &backbutton, &choices, &remember, &size, &align, &numbers,
+                   &copies, &copiescaption, &gain, &gaincaption, &done, &busy, &frame, &words,
+                   &locked, &lockedcount};
+        for (auto &i : icons) s.nodes.push_back(&*i);
+        for (vellix::nodes::node *n : {static_cast<vellix::nodes::node *>(&colour), static_cast<vellix::nodes::node *>(&picker),
+                                static_cast<vellix::nodes::node *>(&files), static_cast<vellix::nodes::node *>(&status),
+                                static_cast<vellix::nodes::node *>(&keyboard), static_cast<vellix::nodes::node *>(&tip)})
+            s.nodes.push_back(n);
+    }
+
+    // What the widgets hold, in the status bar; called by their callbacks, not every frame.
+    void update()
+    {
+        done.val = static_cast<float>(copies.value);
+        char hex[10];
+        twod::colorpicker::formathex(picker.value, hex);
+        std::snprintf(line, sizeof line, "copies %d  gain %.2f  colour %s  %s  %zu files selected",
+                      static_cast<int>(copies.value), gain.value, hex,
+                      colour.selected >= 0 ? colour.options[static_cast<std::size_t>(colour.selected)].c_str() : "none",
+                      files.selected().size());
+        status.text.assign(line);
+    }
+
+    // The toggle never flips itself: its callback does, and moves every node to the other theme.
+    void flipdark()
+    {
+        dark = !dark;
+        darkmode.boolean = dark;
+        look = dark ? vellix::dark() : vellix::light();
+        for (vellix::nodes::node *n : s.nodes) n->theme = look;
+        background.c = look->windowbackground;
+    }
+};
+
 } // namespace
 
 class gallery : public vellix::program {
@@ -143,6 +251,9 @@ public:
     std::optional<twod::lineedit> fixed;
     std::optional<twod::focus> keyboard;     // last in the list: Tab, Enter and Space, the ring
 
+    std::optional<widgetpage> more;          // the second page, F2
+    vellix::scene *shown = &s;
+
     const char *CONF() override { return "gallery.tdf"; }
 
     void boot() override
@@ -194,27 +305,38 @@ public:
             &*keyboard,
         };
         s.boot();
+        more.emplace(light);
+        more->s.boot();
     }
+
+    // F2, or the second page's back button, turns the page.
+    void turnpage() { shown = shown == &s ? &more->s : &s; }
 
     // Left alone, the gallery sleeps between the GIF's frames: rest wakes it for them and for input.
     void tick() override
     {
-        rest(&s);
-        if (shouldtickfixed()) s.tick();
+        if (IsKeyPressed(KEY_F2) || more->back) {
+            more->back = false;
+            turnpage();
+        }
+        rest(shown);
+        if (shouldtickfixed()) shown->tick();
     }
 
-    void draw() override { s.draw(); }
+    void draw() override { shown->draw(); }
 
     // What was clicked and typed, for whoever ran the gallery (its end-to-end test reads it back).
     void exit() override
     {
         s.exit();
+        more->s.exit();
         std::printf("count: %d\n", count);
         std::printf("single line: \"%s\"\n", line.content.c_str());
         std::printf("multi-line: \"%s\"\n", escaped(field.content).c_str());
         std::printf("line edit: \"%s\" (submitted %d)\n", lineedit->value().c_str(), submitted);
         std::printf("text edit: \"%s\"\n", escaped(textedit->value()).c_str());
         std::printf("dark theme: %s\n", darkmode->boolean ? "on" : "off");
+        std::printf("second page: %s\n", more->line);
     }
 
 private:

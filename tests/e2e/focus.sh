@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One keyboard focus in a real window on a private X server, as a person uses a form: a click
 # into the single-line text input, typing, Tab past the button to the line edit, typing there,
-# then Escape twice (the first leaves the focused line edit, the second closes the window). The program prints what each holds at its end: exactly what was typed into it,
-# nothing of the other's, and no press of the button, ticking with shouldtickfixed and with
-# shouldtick (which skips ticks).
+# then Escape (the first leaves the focused line edit, the next closes the window). The program
+# prints what each holds at its end: exactly what was typed into it, nothing of the other's, and
+# no press of the button, ticking with shouldtickfixed and with shouldtick (which skips ticks).
 # Arguments: build directory, source directory.
 set -u
 build=${1:?build directory}
@@ -43,9 +43,7 @@ for mode in shouldtickfixed shouldtick shouldtickfixed; do
     sleep 0.1
     xdotool type --delay 60 "ef{gh}"
     sleep 0.3
-    xvfb_key "$win" Escape || fail "run $run: could not send Escape"
-    sleep 0.3
-    xvfb_key "$win" Escape || fail "run $run: could not send Escape"
+    xvfb_escape "$pid" "$win" || fail "run $run: still running after Escape"
     xvfb_waitexit "$pid" 20
     rc=$?
     [[ $rc == 0 ]] || { fail "run $run: exit status $rc"; cat "$out/run$run.err"; }

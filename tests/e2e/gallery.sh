@@ -131,9 +131,7 @@ if [[ -n ${GALLERY_SCREENSHOT:-} ]]; then
 fi
 
 # The first Escape leaves the focused one-line box, the second closes the window.
-xvfb_key "$win" Escape || fail "could not send Escape"
-sleep 0.3
-xvfb_key "$win" Escape || fail "could not send Escape"
+xvfb_escape "$pid" "$win" || fail "still running after Escape"
 xvfb_waitexit "$pid" 20
 rc=$?
 [[ $rc == 0 ]] || { fail "exit status $rc"; cat "$out/run.err"; }

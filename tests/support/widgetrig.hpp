@@ -47,6 +47,18 @@ protected:
         for (int m : mods) hx::releasekey(m);
         frame();
     }
+    // A keystroke as key() makes it; whether the window was asked to close when it arrived.
+    bool closes(int k)
+    {
+        hx::presskey(k);
+        hx::poll();
+        const bool asked = WindowShouldClose();
+        s.tick();
+        s.draw();
+        hx::releasekey(k);
+        frame();
+        return asked;
+    }
     // A click as a hand makes it: the press in one frame, the release in the next, one idle frame.
     void click(float x, float y)
     {
@@ -56,18 +68,6 @@ protected:
         hx::releasebutton(MOUSE_BUTTON_LEFT);
         frame();
         frame();
-    }
-    // One stroke of k in a frame; whether the poll that brought it asked the window to close.
-    bool closes(int k)
-    {
-        hx::presskey(k);
-        hx::poll();
-        const bool c = WindowShouldClose();
-        s.tick();
-        s.draw();
-        hx::releasekey(k);
-        frame();
-        return c;
     }
     // Heap allocations over n frames, made after two frames that settle the scene.
     long allocationsover(int n)

@@ -176,6 +176,24 @@ TEST_F(headless, animatedgifframesarestackedinoneimage)
     UnloadImage(img);
 }
 
+// The stacked frames grow by a share of what they hold, not by one frame per frame: loading
+// 2,000 frames reallocates the stack a few dozen times at most, where one reallocation per frame
+// copies every earlier frame again (quadratic, and under AddressSanitizer about 15 minutes for
+// a GIF of 783 large frames).
+TEST_F(headless, stackedgifframesarereallocatedrarely)
+{
+    const std::string file = writefile("stacked.gif", manyframes(16, 16, 2000));
+    const long before = harness::decoderreallocs();
+    int n = 0;
+    Image img = LoadImageAnim(file.c_str(), &n);
+    const long made = harness::decoderreallocs() - before;
+    EXPECT_EQ(n, 2000);
+    ASSERT_NE(img.data, nullptr);
+    EXPECT_GT(made, 0);
+    EXPECT_LE(made, 64) << "reallocations for 2000 frames";
+    UnloadImage(img);
+}
+
 // A still image is one frame; images written by ExportImage read back unchanged.
 TEST_F(headless, astillimageisoneframe)
 {

@@ -376,3 +376,29 @@ TEST_F(pickers, steadyframesallocatenothingidledraggingandtyping)
     hx::typetext("#12");
     EXPECT_EQ(allocationsover(5), 0);
 }
+
+// Escape while the hex text is typed puts the text back and the window stays open; once the edit
+// is over, Escape ends the program again.
+TEST_F(pickers, escaperevertsthetextandthewindowstaysopen)
+{
+    key(KEY_TAB);
+    ASSERT_TRUE(pick.focused);
+    EXPECT_TRUE(closes(KEY_ESCAPE));        // focused, not typing: Escape is not its own
+    type("#00ff00");
+    ASSERT_TRUE(pick.editing());
+    EXPECT_FALSE(closes(KEY_ESCAPE));
+    EXPECT_FALSE(pick.editing());
+    EXPECT_STREQ(pick.hextext(), "#FF0000");
+    expectvalue({255, 0, 0, 255});
+    EXPECT_TRUE(pick.focused);
+    EXPECT_TRUE(closes(KEY_ESCAPE));
+
+    // Started by a press on the hex row, then given up by a press on the panel.
+    click(100, 260);
+    ASSERT_TRUE(pick.editing());
+    EXPECT_FALSE(closes(KEY_ESCAPE));
+    click(100, 260);
+    click(100, 100);
+    EXPECT_FALSE(pick.editing());
+    EXPECT_TRUE(closes(KEY_ESCAPE));
+}

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -357,6 +358,181 @@ TEST_F(values, oddfilenames)
         s.nodes = {&a};
         pass(s);
         EXPECT_TRUE(hx::named(hx::lastframe(), "DrawTexture").empty());
+        s.exit();
+    }
+}
+
+// One of every widget and editing box (with its options) at x, y with size w, h, the other values
+// sane. The editing boxes come first, with what each is given to type.
+struct widgetset {
+    std::vector<std::shared_ptr<vellix::nodes::node>> nodes;
+    std::vector<editbox *> boxes;
+};
+
+widgetset everywidget(vellix::theme *th, float x, float y, float w, float h)
+{
+    widgetset ws;
+    auto box = [&](std::shared_ptr<editbox> b) {
+        ws.boxes.push_back(b.get());
+        ws.nodes.push_back(std::move(b));
+    };
+    box(std::make_shared<lineedit>(nullptr, th, x, y, w, h, 20, "line"));
+    auto secret = std::make_shared<lineedit>(nullptr, th, x, y, w, h, 20, "secret");
+    secret->password = true;
+    box(secret);
+    box(std::make_shared<textedit>(nullptr, th, x, y, w, h, 20, "many\nlines"));
+    auto wrapped = std::make_shared<textedit>(nullptr, th, x, y, w, h, 20, "words that wrap at the width\nagain");
+    wrapped->wrap = true;
+    box(wrapped);
+    auto fixed = std::make_shared<textedit>(nullptr, th, x, y, w, h, 20, "read\nonly");
+    fixed->edit.readonly = true;
+    box(fixed);
+    ws.nodes.insert(ws.nodes.end(), {
+        std::make_shared<checkbox>(nullptr, th, x, y, w, h, "check", 20),
+        std::make_shared<radiogroup>(nullptr, th, x, y, w, h, std::vector<std::string>{"one", "two", "three"}, 20),
+        std::make_shared<togglegroup>(nullptr, th, x, y, w, h, std::vector<std::string>{"one", "two"}, 20),
+        std::make_shared<progressbar>(nullptr, th, x, y, w, h, 0.0f, 1.0f, 0.5f),
+        std::make_shared<icon>(nullptr, th, x, y, w, h, icons::CHECK),
+        std::make_shared<label>(nullptr, th, x, y, w, h, "a label that wraps at its width", 20),
+        std::make_shared<panel>(nullptr, th, x, y, w, h),
+        std::make_shared<groupbox>(nullptr, th, x, y, w, h, "group", 20),
+        std::make_shared<statusbar>(nullptr, th, x, y, w, h, "status", 20),
+        std::make_shared<dropdown>(nullptr, th, x, y, w, h, std::vector<std::string>{"apple", "banana", "cherry"}, 20),
+        std::make_shared<colorpicker>(nullptr, th, x, y, w, h, RED),
+        std::make_shared<tooltip>(th, nullptr, Rectangle{x, y, w, h}, "tip", 16.0f, 0.0),
+    });
+    return ws;
+}
+
+// The keys a person works a widget with, each down in one pass and up before the next.
+void workkeys(vellix::scene &s)
+{
+    for (int key : {KEY_TAB, KEY_DOWN, KEY_UP, KEY_RIGHT, KEY_LEFT, KEY_PAGE_DOWN, KEY_PAGE_UP, KEY_HOME, KEY_END,
+                    KEY_SPACE, KEY_ENTER, KEY_DELETE, KEY_BACKSPACE, KEY_ESCAPE}) {
+        hx::presskey(key);
+        pass(s);
+        hx::releasekey(key);
+        pass(s);
+    }
+}
+
+// The widgets and editing boxes with hostile geometry, pressed, dragged, typed into and worked
+// by the keys. Whatever the geometry, a focused box that may be edited takes what is typed, and
+// none of them keeps the exit key once destroyed.
+TEST_F(values, geometryofeverywidget)
+{
+    // Each hostile value as position and size, and as position with an ordinary size: then the
+    // sums along the widget pass the int range.
+    struct place { float at, size; };
+    std::vector<place> places;
+    for (const saturating &g : GEOMETRY) places.insert(places.end(), {place{g.v, g.v}, place{g.v, 240}});
+    for (const place &p : places) {
+        SCOPED_TRACE("pos " + describe(p.at) + ", size " + describe(p.size));
+        widgetset ws = everywidget(vellix::light(), p.at, p.at, p.size, p.size);
+        vellix::scene s;
+        for (const auto &n : ws.nodes) s.nodes.push_back(n.get());
+        s.boot();
+        handle(s, p.at, p.at);
+        workkeys(s);
+        for (editbox *b : ws.boxes) {
+            const std::string was = b->value();
+            for (editbox *other : ws.boxes) other->focused = other == b;
+            hx::typetext("xy");
+            pass(s);
+            if (b->edit.readonly) {
+                EXPECT_EQ(b->value(), was);
+            } else {
+                EXPECT_EQ(b->value().size(), was.size() + 2) << typeid(*b).name();
+                EXPECT_NE(b->value().find("xy"), std::string::npos) << typeid(*b).name();
+            }
+        }
+        s.exit();
+    }
+    // Every box let the exit key go when it was destroyed.
+    hx::presskey(KEY_ESCAPE);
+    hx::poll();
+    EXPECT_TRUE(WindowShouldClose());
+    hx::releasekey(KEY_ESCAPE);
+    hx::poll();
+}
+
+// Each widget's own numbers at hostile values: font sizes, spacing, padding, ranges, periods,
+// rows, indices, delays and icon shapes outside every range, and long strings.
+TEST_F(values, valuesofeverywidget)
+{
+    const float floats[] = {NaN, -NaN, INF, -INF, MAXF, -MAXF, 1e10f, -20.0f, 0.0f, -0.0f,
+                            std::numeric_limits<float>::denorm_min()};
+    const int ints[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, 3, INT_MAX};
+    const std::string longest(20000, 'w');
+    for (std::size_t i = 0; i < std::size(floats); i++) {
+        const float v = floats[i];
+        const int n = ints[i % std::size(ints)];
+        SCOPED_TRACE("value " + describe(v) + ", int " + std::to_string(n));
+        widgetset ws = everywidget(vellix::light(), 20, 20, 200, 60);
+        for (const auto &node : ws.nodes) {
+            auto *raw = node.get();
+            if (auto *b = dynamic_cast<editbox *>(raw)) {
+                b->fs = v;
+                b->spacing = v;
+                b->padding = v;
+                b->scroll = {v, v};
+                b->edit.maxlength = static_cast<std::size_t>(n);
+            } else if (auto *c = dynamic_cast<checkbox *>(raw)) {
+                c->fs = v;
+                c->label = longest;
+            } else if (auto *ch = dynamic_cast<choice *>(raw)) {
+                ch->fs = v;
+                ch->selected = n;
+            } else if (auto *p = dynamic_cast<progressbar *>(raw)) {
+                p->val = p->minv = v;
+                p->period = v;
+                p->fs = v;
+                p->showpercent = true;
+                p->indeterminate = n & 1;
+            } else if (auto *ic = dynamic_cast<icon *>(raw)) {
+                ic->which = static_cast<icons>(static_cast<unsigned char>(n));
+            } else if (auto *l = dynamic_cast<label *>(raw)) {
+                l->fs = l->spacing = l->linespacing = v;
+                l->content = longest;
+            } else if (auto *gb = dynamic_cast<groupbox *>(raw)) {
+                gb->fs = gb->padding = v;
+            } else if (auto *sb = dynamic_cast<statusbar *>(raw)) {
+                sb->fs = sb->padding = v;
+                sb->text = longest;
+            } else if (auto *d = dynamic_cast<dropdown *>(raw)) {
+                d->fs = v;
+                d->rows = n;
+                d->selected = n;
+            } else if (auto *cp = dynamic_cast<colorpicker *>(raw)) {
+                cp->fs = v;
+            } else if (auto *t = dynamic_cast<tooltip *>(raw)) {
+                t->fs = v;
+                t->delay = v;
+                t->text = longest;
+            }
+        }
+        vellix::scene s;
+        for (const auto &node : ws.nodes) s.nodes.push_back(node.get());
+        s.boot();
+        handle(s, 30, 30);
+        workkeys(s);
+        for (editbox *b : ws.boxes) {
+            b->focused = true;
+            hx::typetext("z");
+            pass(s);
+            b->focused = false;
+        }
+        // An index outside the list reads as none.
+        for (const auto &node : ws.nodes) {
+            if (auto *ch = dynamic_cast<choice *>(node.get())) {
+                EXPECT_TRUE(ch->selected == -1 || (ch->selected >= 0 && ch->selected < int(ch->options.size())))
+                    << ch->selected;
+            }
+            if (auto *d = dynamic_cast<dropdown *>(node.get())) {
+                EXPECT_TRUE(d->selected == -1 || (d->selected >= 0 && d->selected < int(d->options.size())))
+                    << d->selected;
+            }
+        }
         s.exit();
     }
 }

@@ -191,6 +191,41 @@ TEST_F(sliders, thekeptpositiononlyendsadrag)
     EXPECT_FLOAT_EQ(sl.val, 11.0f);
 }
 
+// A value the application assigns after a frame without a tick stands as it would had that frame
+// ticked: the kept position gives way to it, and only a drag that is still on, or a later frame
+// without a tick that keeps the pointer again, moves the value on.
+TEST_F(sliders, anassignmentafterakeptframestands)
+{
+    struct row { const char *what; std::vector<float> after; bool held; float x, val; };
+    const row rows[] = {
+        {"released before the tick", {}, false, 250, 11},
+        {"still held at the tick", {}, true, 200, 20},
+        {"kept again, then released", {170}, false, 170, 17},
+        {"held off the track, then released", {330}, false, 330, 11},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        sl.val = 12;
+        drag(150, 210);
+        hx::movemouse(250, 210);
+        hx::poll();
+        s.draw();                           // no tick: 250 kept
+        sl.val = 11;
+        for (float x : r.after) {
+            hx::movemouse(x, 210);
+            hx::poll();
+            s.draw();
+        }
+        hx::movemouse(r.x, 210);
+        if (!r.held) hx::releasebutton(MOUSE_BUTTON_LEFT);
+        pass();
+        EXPECT_FLOAT_EQ(sl.val, r.val);
+        hx::releasebutton(MOUSE_BUTTON_LEFT);
+        pass();
+        EXPECT_FLOAT_EQ(sl.val, r.val);
+    }
+}
+
 // The lower bound is applied first, so an inverted range always ends at maxv.
 TEST_F(sliders, invertedrangegivesmaxv)
 {

@@ -289,3 +289,35 @@ TEST_F(dropdowns, thespacethatopensthelistisnotpartofwhatistyped)
     type("c");                              // at once, within the second
     EXPECT_EQ(d.highlighted(), 4);          // cherry
 }
+
+// Escape closes the open list and nothing else: the window stays open, and once the list is closed
+// the application's exit key (here another one) ends the program again. A dropdown destroyed with
+// its list open gives the key back.
+TEST_F(dropdowns, escapeclosesthelistandthewindowstaysopen)
+{
+    click(100, 65);
+    ASSERT_TRUE(d.isopen());
+    EXPECT_FALSE(closes(KEY_ESCAPE));
+    EXPECT_FALSE(d.isopen());
+    EXPECT_TRUE(d.focused);
+    EXPECT_EQ(d.selected, 0);
+    EXPECT_TRUE(closes(KEY_ESCAPE));        // closed and focused, it has no use for Escape
+
+    setexitkey(KEY_Q);
+    key(KEY_ENTER);
+    ASSERT_TRUE(d.isopen());
+    EXPECT_FALSE(closes(KEY_Q));
+    EXPECT_TRUE(d.isopen());
+    click(400, 400);
+    EXPECT_TRUE(closes(KEY_Q));
+
+    auto *other = new dropdown(nullptr, &th, 300, 50, 100, 30, {"one", "two"}, 20);
+    s.nodes = {other};
+    other->focused = true;
+    other->open();
+    EXPECT_FALSE(closes(KEY_Q));            // held from open(), before its first frame
+    s.nodes.clear();
+    delete other;
+    EXPECT_TRUE(closes(KEY_Q));
+    setexitkey(KEY_ESCAPE);
+}

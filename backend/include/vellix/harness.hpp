@@ -107,6 +107,7 @@ Color pixel(int x, int y);                  // pixel of the last presented frame
 Image framecopy();                          // copy of the last presented frame (RGBA8, alpha included); release it with UnloadImage
 bool savepng(const char *fileName);         // write the last presented frame as PNG, opaque as a screenshot is
 long framecount();                          // EndDrawing calls since InitWindow
+long decoderreallocs();                     // reallocations of the image decoder's growing buffers since the program started
 
 // The record. One recorded raylib call. Arguments are flattened in call order: every number
 // into nums (a Color as its four channels, a Vector2 as x and y, a Rectangle as x, y, width,

@@ -19,6 +19,10 @@
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
 //   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
+//   layout.hpp     row, column, grid: placement of nodes in the window or a rectangle
+//   listview.hpp   listview: a scrolling list of rows with single or multiple selection
+//   spinner.hpp    valuebox, spinner: a typed number in a range, with minus and plus buttons
+//   exitkey.hpp    setexitkey: the exit key the widgets that take Escape give back
 //   container.hpp  container, childlist: nodes that hold, shift and clip nodes of their own
 //   scrollbox.hpp  scrollbox: a container that clips and scrolls its children
 //   tabbar.hpp     tabbar: pages of nodes behind a row of tabs, one shown at a time
@@ -46,6 +50,10 @@
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/colorpicker.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
+#include <vellix/scenes/twod/layout.hpp>
+#include <vellix/scenes/twod/listview.hpp>
+#include <vellix/scenes/twod/spinner.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 #include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/scrollbox.hpp>
 #include <vellix/scenes/twod/tabbar.hpp>

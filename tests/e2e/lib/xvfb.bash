@@ -97,6 +97,26 @@ xvfb_key() {
     xdotool windowfocus --sync "$win" && xdotool key --delay 50 "$@"
 }
 
+# Ends a program that closes on Escape: holds Escape for a tenth of a second, as a hand does, and
+# again while the program still runs, up to tries times (a focused editing box takes the first
+# Escape, and on a loaded machine a frame can outlast the hold, so that a press goes unseen).
+# Returns 0 once the program has exited, 1 when it is still running after the last try.
+xvfb_escape() {
+    local pid=$1 win=$2 tries=${3:-5} i k stat
+    for ((i = 0; i < tries; i++)); do
+        xdotool windowfocus --sync "$win" 2>/dev/null || true
+        xdotool keydown Escape; sleep 0.1; xdotool keyup Escape
+        for ((k = 0; k < 40; k++)); do
+            stat=""
+            read -r stat 2>/dev/null </proc/"$pid"/stat
+            stat=${stat##*) }
+            [[ -z $stat || ${stat:0:1} == Z ]] && return 0
+            sleep 0.05
+        done
+    done
+    return 1
+}
+
 # Asks the window to close the way a window manager does when the user clicks its close button:
 # a WM_DELETE_WINDOW client message. The program decides what to do with it.
 xvfb_close() {

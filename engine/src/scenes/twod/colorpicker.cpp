@@ -2,15 +2,13 @@
 #include <vellix/scenes/twod/colorpicker.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
 namespace vellix::nodes::twod {
 
 namespace {
-
-// A length that can be laid out: NaN, negative and infinite sizes count as nothing.
-float extent(float v) { return v > 0.0f && v < 1.0e7f ? v : 0.0f; }
 
 // v held to [0, 1]; NaN reads as 0.
 float unit(float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
@@ -43,11 +41,13 @@ void checkers(Rectangle r, unsigned char alpha)
     const int x = toint(r.x), y = toint(r.y), w = toint(r.width), hgt = toint(r.height);
     if (w <= 0 || hgt <= 0) return;
     DrawRectangle(x, y, w, hgt, Color{255, 255, 255, alpha});
-    const int cell = std::max({8, w / 64 + 1, hgt / 64 + 1});
-    for (int j = 0; j * cell < hgt; j++)
-        for (int i = j % 2; i * cell < w; i += 2)
-            DrawRectangle(x + i * cell, y + j * cell, std::min(cell, w - i * cell), std::min(cell, hgt - j * cell),
-                          Color{200, 200, 200, alpha});
+    // In 64 bits: near the end of the int range a cell's corner lies beyond it (and off screen).
+    const long long cell = std::max({8, w / 64 + 1, hgt / 64 + 1});
+    auto at = [](long long v) { return static_cast<int>(std::min<long long>(v, INT_MAX)); };
+    for (long long j = 0; j * cell < hgt; j++)
+        for (long long i = j % 2; i * cell < w; i += 2)
+            DrawRectangle(at(x + i * cell), at(y + j * cell), at(std::min(cell, w - i * cell)),
+                          at(std::min(cell, hgt - j * cell)), Color{200, 200, 200, alpha});
 }
 
 } // namespace
@@ -298,6 +298,7 @@ void colorpicker::draw()
     drawhue(huebar());
     drawalpha(alphabar());
     drawhex(hexrow());
+    escape.hold(typing);
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -21,7 +21,8 @@
 // empty: hex digits and '#' are taken (up to nine characters), other characters are ignored,
 // Backspace removes the last one. Enter, a press elsewhere and losing the focus apply it when it
 // reads as 6 or 8 hex digits (the '#' is optional); otherwise, and on Escape, the text goes back
-// to the value. The arrows do nothing while editing.
+// to the value. The arrows do nothing while editing. While the text is being typed, Escape is
+// the picker's: it does not end the program (exitkey.hpp).
 //
 // The picker keeps hue, saturation and brightness apart from the value, so that a grey or black
 // value does not forget the hue that was picked. An application may assign value at any time: the
@@ -37,6 +38,7 @@
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
 #include <functional>
@@ -92,6 +94,7 @@ private:
     bool changed = false;           // by the user in this frame
     char hex[10] = {};
     unsigned char hexlen = 0;
+    exitkeyhold escape;             // lifted while the text is typed
 
     float textsize() const;
     void follow();                  // hue, saturation, brightness and text from value

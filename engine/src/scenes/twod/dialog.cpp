@@ -35,16 +35,13 @@ dialog::dialog(Texture2D *tex, vellix::theme *look, vellix::scene *scn, float x,
     }
 }
 
-dialog::~dialog()
-{
-    if (shownnow) setexitkey(givenexitkey());
-}
+dialog::~dialog() = default;
 
 void dialog::open()
 {
     if (shownnow) return;
     shownnow = true;
-    SetExitKey(KEY_NULL);
+    escape.hold(true);
     if (s) blur(s->nodes);
     blur(children.nodes());
     for (auto &b : row) b->focused = false;
@@ -57,7 +54,7 @@ void dialog::close()
     blur(children.nodes());
     for (auto &b : row) b->focused = false;
     shownnow = false;
-    setexitkey(givenexitkey());
+    escape.hold(false);
 }
 
 void dialog::choose(int i)
@@ -117,7 +114,6 @@ void dialog::draw()
 {
     if (!shownnow) return;
     hidepointer(false);
-    SetExitKey(KEY_NULL);
     layout();
 
     if (!disabled) {
@@ -149,8 +145,7 @@ void dialog::draw()
                shade(theme->buttontext[0]));
     DrawTextEx(f, message.c_str(), Vector2{pos.x + pad, pos.y + bar() + pad}, size0(fs), 1.0f, shade(theme->text));
     DrawRectangleLinesEx(whole, 1, shade(theme->border));
-    if (!drawshown()) return;
-    SetExitKey(KEY_NULL);           // a box inside that let the focus go gave the key back
+    drawshown();
 }
 
 } // namespace vellix::nodes::twod

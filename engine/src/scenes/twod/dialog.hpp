@@ -16,8 +16,7 @@
 // focus is trapped: opening takes the keyboard from every node of the scene and focuses the
 // default button; the focus node keeps Tab and clicks among the dialog's nodes and buttons. While
 // it is open raylib's exit key is lifted, so that Escape does not close the window; closing gives
-// back the key that the editing boxes give back (setexitkey in edit.hpp), or keeps it lifted
-// while a box still holds it. Disabled, an open dialog still blocks what lies beneath but takes
+// back the exit key (exitkey.hpp) unless another widget still holds it. Disabled, an open dialog still blocks what lies beneath but takes
 // no choice.
 //
 // Theme colours: body in background, outline in border, title bar in button[0] with its title
@@ -29,6 +28,7 @@
 #include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/button.hpp>
 #include <vellix/scenes/twod/container.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
 #include <functional>
@@ -88,6 +88,7 @@ struct dialog : widget, container, vellix::framewatcher {
 private:
     vellix::scene *s;
     bool shownnow = false;
+    exitkeyhold escape;             // lifted while open
     std::vector<std::unique_ptr<dialogbutton>> row;
     childlist rowlist;              // the buttons, as nodes
     float bar() const;

@@ -93,6 +93,7 @@ void dropdown::open()
     opened = true;
     hot = selected;
     keepinview();
+    escape.hold(true);              // now, before the poll that may bring an Escape
 }
 
 void dropdown::choose(int i)
@@ -262,6 +263,7 @@ void dropdown::draw()
     drawicon(opened ? icons::ARROWUP : icons::ARROWDOWN, Rectangle{pos.x + size.x - side - pad * 0.5f, pos.y + side * 0.5f, side, side},
              shade(theme->text));
     if (opened) drawlist();
+    escape.hold(opened);
 }
 
 void dropdown::drawlist()

@@ -11,7 +11,8 @@
 // that begins with what was typed in the last second, ignoring ASCII case; the same letter again
 // steps on among the options that begin with it, and a space never begins what is typed. Each
 // change of selected calls onchange. The list closes when the widget loses the focus or is
-// disabled.
+// disabled. While the list is open, Escape is the dropdown's: it does not end the program
+// (exitkey.hpp).
 //
 // selected is -1 for none, as in choice.hpp: with no options (the list then never opens) and
 // whenever it holds an index outside the list. rows below 1 shows one row.
@@ -30,6 +31,7 @@
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
 #include <cstddef>
@@ -75,6 +77,7 @@ private:
     char typed[32] = {};            // type-ahead: what was typed lately, UTF-8
     std::size_t typedlen = 0;
     double lasttyped = -1.0e9;
+    exitkeyhold escape;             // lifted while the list is open
 
     void choose(int i);
     void mouse();

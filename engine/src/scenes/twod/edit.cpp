@@ -27,9 +27,6 @@ constexpr float MAXFONTSIZE = 10000;  // beyond this nothing is readable, and su
 constexpr float MAXPADDING = 1e6f;
 constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
-int appexitkey = KEY_ESCAPE;          // what the boxes give back
-int holders = 0;                      // boxes that keep the exit key lifted
-
 bool struck(int key) { return IsKeyPressed(key) || IsKeyPressedRepeat(key); }
 
 float bounded(float v, float lo, float hi, float otherwise)
@@ -51,14 +48,6 @@ bool space(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x
 
 } // namespace
 
-void setexitkey(int key)
-{
-    appexitkey = key;
-    SetExitKey(holders > 0 ? KEY_NULL : key);
-}
-
-int givenexitkey() { return appexitkey; }
-
 editbox::editbox(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, float fsize,
                  const std::string &initial, bool multiline)
 {
@@ -72,21 +61,12 @@ editbox::editbox(Texture2D *tex, vellix::theme *look, float x, float y, float w,
     edit.settext(initial);
 }
 
-editbox::~editbox() { holdexitkey(false); }
-
-void editbox::holdexitkey(bool on)
-{
-    if (on == holding) return;
-    holding = on;
-    holders += on ? 1 : -1;
-    if (on && holders == 1) SetExitKey(KEY_NULL);
-    if (!on && holders == 0) SetExitKey(appexitkey);
-}
+editbox::~editbox() = default;
 
 void editbox::tabbedin()
 {
     if (!edit.multiline) edit.selectall();
-    holdexitkey(true);                // now, before the poll that may bring an Escape
+    escape.hold(true);                // now, before the poll that may bring an Escape
 }
 
 float editbox::fontsize() const { return bounded(fs, 0, MAXFONTSIZE, 0); }
@@ -697,7 +677,7 @@ void editbox::input()
             if (!ctrl) changed |= edit.type(static_cast<char32_t>(cp));
         changed |= keys(ctrl, shift);
     }
-    holdexitkey(focused);
+    escape.hold(focused);
     if (changed && onchange) onchange();
 }
 

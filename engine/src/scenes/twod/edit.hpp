@@ -12,13 +12,9 @@
 // lineedit that Tab brings the focus to selects all its text.
 //
 // Escape leaves the box: it loses the focus and keeps its text and selection. While any box has
-// the focus, raylib's exit key is lifted (SetExitKey(KEY_NULL)), so that neither Escape nor the
+// the focus, raylib's exit key is lifted (exitkey.hpp), so that neither Escape nor the
 // application's own exit key closes the window under a person who is typing; once no box has
-// it, the exit key is back. raylib cannot report its exit key, so the boxes give back
-// KEY_ESCAPE, raylib's default, or the key last handed to setexitkey below: an application that
-// changes its exit key calls setexitkey instead of SetExitKey. A box destroyed while focused
-// gives the key back; one taken out of the scene while focused keeps it lifted until it is drawn
-// unfocused or destroyed.
+// it, the exit key is back.
 //
 // The wheel over a textedit scrolls it by three lines (Shift+wheel, or a sideways wheel,
 // scrolls sideways, in a lineedit too) and leaves the caret where it is; the view follows the
@@ -51,6 +47,7 @@
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
 #include <vellix/scenes/twod/editor.hpp>
+#include <vellix/scenes/twod/exitkey.hpp>
 #include <vellix/scenes/twod/focus.hpp>
 #include <vellix/scenes/twod/rect.hpp>
 
@@ -60,11 +57,6 @@
 #include <vector>
 
 namespace vellix::nodes::twod {
-
-// SetExitKey, remembered: the key that the boxes give back once none of them has the focus.
-void setexitkey(int key);
-// The key that the boxes give back (KEY_ESCAPE, or the one last handed to setexitkey).
-int givenexitkey();
 
 // What lineedit and textedit share; build one of those two.
 struct editbox : virtual tinted, focusable {
@@ -90,7 +82,7 @@ struct editbox : virtual tinted, focusable {
     void draw() override;           // input, then box, text, selection, caret
     void exit() override {}
     void tabbedin() override;       // selects all in a lineedit
-    void letgo() override { holdexitkey(false); }   // hidden unfocused: gives the exit key back
+    void letgo() override { escape.hold(false); }   // hidden unfocused: gives the exit key back
 
     const std::string &value() const noexcept { return edit.value(); }
     void settext(const std::string &t) { edit.settext(t); }
@@ -146,7 +138,6 @@ private:
     bool bars(Rectangle *v, Rectangle *vthumb, Rectangle *h, Rectangle *hthumb);
     void dragbar(Vector2 mouse);
     void drawrow(std::size_t row, float y, const Font &f, float left);
-    void holdexitkey(bool on);
 
     // Layout.
     std::vector<std::size_t> starts;   // first byte of each row
@@ -177,7 +168,7 @@ private:
     std::size_t goalversion = 0;
     std::size_t seencaret = static_cast<std::size_t>(-1), seenversion = 0;
     double activity = 0;               // time of the last stroke, from which the caret blinks
-    bool holding = false;              // this box keeps the exit key lifted
+    exitkeyhold escape;                // lifted while the box has the focus
     std::string scratch;               // the visible part of one row, for drawing (keeps its capacity)
 };
 

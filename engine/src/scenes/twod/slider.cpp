@@ -2,6 +2,9 @@
 #include <vellix/scenes/twod/slider.hpp>
 #include <vellix/toint.hpp>
 
+#include <bit>
+#include <cstdint>
+
 namespace vellix::nodes::twod {
 
 namespace {
@@ -18,6 +21,8 @@ void slider::tick()
 {
     Vector2 mouse = GetMousePosition();
     const bool now = dragging(mouse, pos, size);
+    // Bit for bit, so that a NaN left alone still counts as unchanged.
+    if (kept && std::bit_cast<std::uint32_t>(val) != std::bit_cast<std::uint32_t>(keptval)) kept = false;
     if (now || kept) {
         // Lower bound first, then upper: with minv > maxv every drag ends at maxv. A span too
         // wide for a float makes the left edge 0 x infinity, NaN: that too is raised to minv, so
@@ -36,6 +41,7 @@ void slider::draw()
         taken = false;
     } else if (Vector2 mouse = GetMousePosition(); dragging(mouse, pos, size)) {
         keptx = mouse.x;
+        keptval = val;
         kept = true;
     }
     DrawRectangle(toint(pos.x), toint(pos.y), toint(size.x), toint(size.y), DARKGRAY);

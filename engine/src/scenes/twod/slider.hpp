@@ -7,7 +7,9 @@
 // it (screen coordinates, unlike a button). So that the end of a drag is not lost when the button
 // comes up before the next tick, draw reads the pointer too: it notes where the held pointer last
 // was over the track in a frame without a tick, and the next tick goes there unless the drag is
-// still on, where the tick follows the pointer as it is then. It uses no theme.
+// still on, where the tick follows the pointer as it is then, or the application has assigned
+// val since that frame, where its value stands (as it would after a tick in that frame). An
+// assignment of the very value val held then cannot be told from none. It uses no theme.
 #ifndef VELLIX_SCENES_TWOD_SLIDER_HPP
 #define VELLIX_SCENES_TWOD_SLIDER_HPP
 
@@ -44,6 +46,7 @@ struct slider : virtual tinted {
 private:
     float keptx = 0.0f;             // the held pointer's last x over the track in a frame without a tick ...
     bool kept = false;              // ... if there was one since the last tick
+    float keptval = 0.0f;           // val as that frame left it, to see an assignment since
     bool taken = false;             // this pass's tick read the frame's pointer; draw notes nothing
 };
 

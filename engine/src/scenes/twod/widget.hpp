@@ -73,6 +73,9 @@ constexpr int inrange(int i, std::size_t n)
     return i >= 0 && static_cast<std::size_t>(i) < n ? i : -1;
 }
 
+// A length that can be laid out: NaN, negative and huge sizes count as nothing.
+constexpr float extent(float v) { return v > 0.0f && v < 1.0e7f ? v : 0.0f; }
+
 // A key that went down in this frame or repeats while held.
 inline bool struckkey(int key) { return IsKeyPressed(key) || IsKeyPressedRepeat(key); }
 
