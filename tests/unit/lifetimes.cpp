@@ -112,6 +112,13 @@ TEST_F(lifetimes, everynodeclassisdestroyedthroughnodepointer)
         all.push_back(std::make_unique<twod::panel>(nullptr, vellix::DEFAULT, 0, 0, 10, 10));
         all.push_back(std::make_unique<twod::groupbox>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "g", 20));
         all.push_back(std::make_unique<twod::statusbar>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "s", 20));
+        all.push_back(std::make_unique<twod::scrollbox>(nullptr, vellix::DEFAULT, 0, 0, 10, 10));
+        all.push_back(std::make_unique<twod::tabbar>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, 20));
+        all.push_back(std::make_unique<twod::windowbox>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "w", 20));
+        auto modal = std::make_unique<twod::dialog>(nullptr, vellix::DEFAULT, &s, 0, 0, 10, 10, "d", "m",
+                                                    std::vector<std::string>{"OK"}, 20);
+        modal->open();
+        all.push_back(std::move(modal));
         all.push_back(std::make_unique<twod::focus>(vellix::DEFAULT, &s));
         for (auto &n : all) s.nodes.push_back(n.get());
         s.boot();

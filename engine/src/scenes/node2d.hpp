@@ -23,6 +23,11 @@
 //   listview.hpp   listview: a scrolling list of rows with single or multiple selection
 //   spinner.hpp    valuebox, spinner: a typed number in a range, with minus and plus buttons
 //   exitkey.hpp    setexitkey: the exit key the widgets that take Escape give back
+//   container.hpp  container, childlist: nodes that hold, shift and clip nodes of their own
+//   scrollbox.hpp  scrollbox: a container that clips and scrolls its children
+//   tabbar.hpp     tabbar: pages of nodes behind a row of tabs, one shown at a time
+//   windowbox.hpp  windowbox: a frame dragged by its title bar, with a close button
+//   dialog.hpp     dialog: a modal message box with buttons, blocking what lies beneath
 #ifndef VELLIX_SCENES_NODE2D_HPP
 #define VELLIX_SCENES_NODE2D_HPP
 
@@ -49,5 +54,10 @@
 #include <vellix/scenes/twod/listview.hpp>
 #include <vellix/scenes/twod/spinner.hpp>
 #include <vellix/scenes/twod/exitkey.hpp>
+#include <vellix/scenes/twod/container.hpp>
+#include <vellix/scenes/twod/scrollbox.hpp>
+#include <vellix/scenes/twod/tabbar.hpp>
+#include <vellix/scenes/twod/windowbox.hpp>
+#include <vellix/scenes/twod/dialog.hpp>
 
 #endif

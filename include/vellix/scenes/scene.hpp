@@ -129,6 +129,15 @@ struct scene {
 
     bool passing() const noexcept { return state.running > 0; }   // a pass over the nodes is under way
 
+    // A bare pass over the nodes with the guarantees above (no frame, no log, no drawing): for a
+    // node that holds a list of its own and hands its operations on to it.
+    template <class visitor>
+    void passover(visitor &&visit)
+    {
+        const pass guard(*this);
+        each([&visit](::vellix::nodes::node *n, std::size_t) { visit(n); });
+    }
+
 private:
     friend class program;
 

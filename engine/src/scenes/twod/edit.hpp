@@ -82,6 +82,7 @@ struct editbox : virtual tinted, focusable {
     void draw() override;           // input, then box, text, selection, caret
     void exit() override {}
     void tabbedin() override;       // selects all in a lineedit
+    void letgo() override { escape.hold(false); }   // hidden unfocused: gives the exit key back
 
     const std::string &value() const noexcept { return edit.value(); }
     void settext(const std::string &t) { edit.settext(t); }

@@ -4,6 +4,9 @@
 #include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/button.hpp>
 #include <vellix/scenes/twod/textinput.hpp>
+#include <vellix/scenes/twod/container.hpp>
+
+#include "../../toint.hpp"
 
 #include <algorithm>
 
@@ -28,61 +31,188 @@ bool focus::takes(node *n)
     return flagof(n) != nullptr || dynamic_cast<button *>(n) != nullptr;
 }
 
-// By address only: a node that left the list may be gone, so it is never dereferenced.
+namespace {
+
+constexpr int DEEPEST = 16;          // containers nested deeper than this are not walked into
+
+// Every node of l that takes part now, in Tab order: each container's shown lists follow it.
+// visit(n) answers false to stop the walk; so does walk.
+template <class visitor>
+bool walk(const std::vector<node *> &l, visitor &visit, int depth = 0)
+{
+    for (node *n : l) {
+        if (!visit(n)) return false;
+        auto *c = depth < DEEPEST ? dynamic_cast<container *>(n) : nullptr;
+        if (!c) continue;
+        for (std::size_t k = 0; childlist *cl = c->shown(k); k++)
+            if (!walk(cl->nodes(), visit, depth + 1)) return false;
+    }
+    return true;
+}
+
+// The containers from l down to target, outermost first; their count, or -1 when target is not
+// there.
+int pathto(const std::vector<node *> &l, const node *target, container **path, int depth = 0)
+{
+    for (node *n : l) {
+        if (n == target) return depth;
+        auto *c = depth < DEEPEST ? dynamic_cast<container *>(n) : nullptr;
+        if (!c) continue;
+        path[depth] = c;
+        for (std::size_t k = 0; childlist *cl = c->shown(k); k++)
+            if (int d = pathto(cl->nodes(), target, path, depth + 1); d >= 0) return d;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool haskeyboard(const std::vector<node *> &l)
+{
+    bool held = false;
+    auto seek = [&held](node *n) {
+        if (bool *f = flagof(n); f && *f) held = true;
+        return !held;
+    };
+    walk(l, seek);
+    return held;
+}
+
+void blur(const std::vector<node *> &l)
+{
+    auto off = [](node *n) {
+        if (bool *f = flagof(n)) *f = false;
+        if (auto *g = dynamic_cast<focusable *>(n)) g->letgo();
+        return true;
+    };
+    walk(l, off);
+}
+
+// By address only: a node that left the lists may be gone, so it is never dereferenced.
 bool focus::listed(const node *n) const
 {
-    return n && s && std::find(s->nodes.begin(), s->nodes.end(), n) != s->nodes.end();
+    if (!n || !s) return false;
+    bool found = false;
+    auto seek = [&](node *o) { return !(found = o == n); };
+    walk(s->nodes, seek);
+    return found;
+}
+
+container *focus::trap() const
+{
+    container *t = nullptr;
+    auto seek = [&](node *o) {
+        if (auto *c = dynamic_cast<container *>(o); c && c->traps()) t = c;
+        return true;
+    };
+    if (s) walk(s->nodes, seek);
+    return t;
+}
+
+template <class visitor>
+void focus::inscope(container *t, visitor &visit) const
+{
+    if (!t) {
+        walk(s->nodes, visit);
+        return;
+    }
+    for (std::size_t k = 0; childlist *cl = t->shown(k); k++)
+        if (!walk(cl->nodes(), visit)) return;
+}
+
+bool focus::within(container *t, const node *n) const
+{
+    if (!t) return listed(n);
+    bool found = false;
+    auto seek = [&](node *o) { return !(found = o == n); };
+    inscope(t, seek);
+    return found;
 }
 
 void focus::set(node *n)
 {
     if (!s) return;
     if (!listed(n) || !takes(n)) n = nullptr;
-    for (node *o : s->nodes)
+    auto mark = [n](node *o) {
         if (bool *f = flagof(o)) *f = o == n;
+        return true;
+    };
+    walk(s->nodes, mark);
     current = n;
 }
 
 void focus::move(int dir)
 {
     if (!s) return;
-    const std::size_t count = s->nodes.size();
-    if (count == 0) return set(nullptr);
-    // Where the walk starts: the focused node, or just outside the list.
-    std::size_t at = count;
-    for (std::size_t i = 0; i < count; i++)
-        if (s->nodes[i] == current) at = i;
-    for (std::size_t k = 1; k <= count; k++) {
-        std::size_t i;
-        if (dir > 0) i = at == count ? k - 1 : (at + k) % count;
-        else i = at == count ? count - k : (at + count - k) % count;
-        if (!takes(s->nodes[i])) continue;
-        if (auto *w = dynamic_cast<widget *>(s->nodes[i]); w && w->disabled) continue;   // Tab passes it by
-        set(s->nodes[i]);
-        if (auto *f = dynamic_cast<focusable *>(s->nodes[i])) f->tabbedin();
-        return;
+    container *t = trap();
+    // One walk: the first and last nodes that take part, and those just before and after current.
+    node *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
+    bool passed = false;
+    auto seek = [&](node *n) {
+        if (n == current) {
+            passed = true;
+            return true;
+        }
+        if (!takes(n)) return true;
+        if (auto *w = dynamic_cast<widget *>(n); w && w->disabled) return true;   // Tab passes it by
+        if (!first) first = n;
+        last = n;
+        if (!passed) before = n;
+        else if (!after) after = n;
+        return true;
+    };
+    inscope(t, seek);
+    node *to = nullptr;
+    if (dir > 0) to = passed && after ? after : first;
+    else to = passed && before ? before : last;
+    if (!to) return set(passed ? current : nullptr);
+    set(to);
+    if (auto *f = dynamic_cast<focusable *>(to)) f->tabbedin();
+    reveal(to);
+}
+
+void focus::reveal(node *n)
+{
+    container *path[DEEPEST + 1];
+    const int depth = pathto(s->nodes, n, path);
+    auto *r = dynamic_cast<rect *>(n);
+    if (depth <= 0 || !r) return;
+    Rectangle box{r->pos.x, r->pos.y, r->size.x, r->size.y};
+    for (int i = depth - 1; i >= 0; i--) {
+        path[i]->reveal(box);
+        const Vector2 d = path[i]->shift();
+        box.x += d.x;
+        box.y += d.y;
     }
 }
 
 void focus::settle()
 {
     if (!listed(current)) current = nullptr;
+    container *t = trap();
+    if (t && current && !within(t, current)) {   // a dialog opened: nothing beneath keeps it
+        if (bool *f = flagof(current)) *f = false;
+        current = nullptr;
+    }
     node *fresh = nullptr;          // the first node focused by hand, other than current
     bool others = false;            // some node besides current holds the keyboard
     bool held = current && !flagof(current);   // a focused button holds it by being current
-    for (node *n : s->nodes) {
+    auto seek = [&](node *n) {
         bool *f = flagof(n);
-        if (!f || !*f) continue;
+        if (!f || !*f) return true;
         if (n == current) {
             held = true;
-            continue;
+            return true;
         }
         others = true;
-        if (!fresh) fresh = n;
-    }
+        if (!fresh && (!t || within(t, n))) fresh = n;
+        return true;
+    };
+    walk(s->nodes, seek);
     if (fresh) set(fresh);
     else if (!held) current = nullptr;
     else if (others) set(current);
+    if (t && !current) move(1);     // the focus stays inside while it traps
 }
 
 void focus::framebegins(vellix::scene &scn)
@@ -99,17 +229,23 @@ void focus::draw()
         // that holds the keyboard now, or the button under the pointer, gets the focus; the one
         // drawn last (on top) wins, and a click on nothing focuses nothing.
         node *hit = nullptr;
-        for (node *n : s->nodes) {
+        auto seek = [&hit](node *n) {
             if (bool *f = flagof(n); f && *f) hit = n;
             if (auto *b = dynamic_cast<button *>(n); b && b->hover) hit = n;
-        }
-        set(hit);
+            return true;
+        };
+        container *t = trap();
+        inscope(t, seek);
+        // A click beside a dialog leaves its focus where it was.
+        set(hit ? hit : t ? current : nullptr);
+        if (!hit) settle();
     } else {
         settle();
     }
 
     const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
-    if (IsKeyPressed(KEY_TAB) || IsKeyPressedRepeat(KEY_TAB)) move(shift ? -1 : 1);
+    const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);   // Ctrl+Tab: tab bars'
+    if (!ctrl && (IsKeyPressed(KEY_TAB) || IsKeyPressedRepeat(KEY_TAB))) move(shift ? -1 : 1);
 
     auto *b = dynamic_cast<button *>(current);
     if (!b) return;
@@ -120,8 +256,24 @@ void focus::draw()
         current = nullptr;
         return;
     }
-    DrawRectangleLinesEx(Rectangle{b->pos.x - 3, b->pos.y - 3, b->size.x + 6, b->size.y + 6}, 2,
-                         theme->buttonborder[1]);
+    // Inside containers the button lies where their shifts put it, clipped to their views.
+    container *path[DEEPEST + 1];
+    const int depth = pathto(s->nodes, b, path);
+    Vector2 at = b->pos;
+    Rectangle clip{};
+    for (int i = 0; i < depth; i++) {
+        Rectangle v = path[i]->view();
+        v.x += at.x - b->pos.x;
+        v.y += at.y - b->pos.y;
+        clip = i == 0 ? v : overlap(clip, v);
+        const Vector2 d = path[i]->shift();
+        at.x += d.x;
+        at.y += d.y;
+    }
+    if (depth > 0) BeginScissorMode(toint(clip.x), toint(clip.y), toint(std::max(0.0f, clip.width)),
+                                    toint(std::max(0.0f, clip.height)));
+    DrawRectangleLinesEx(Rectangle{at.x - 3, at.y - 3, b->size.x + 6, b->size.y + 6}, 2, theme->buttonborder[1]);
+    if (depth > 0) EndScissorMode();
 }
 
 } // namespace vellix::nodes::twod

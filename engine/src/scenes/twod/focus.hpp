@@ -16,6 +16,11 @@
 // blurred leaves nothing focused. It only uses a node while that node is in its scene's list: one
 // taken off the list is forgotten, and may be deleted.
 //
+// Containers (container.hpp) are walked into: the nodes of the lists a container shows now follow
+// it in the Tab order, a click on one focuses it, and a node that Tab focuses is scrolled into
+// view. While a container traps the focus (an open dialog), Tab and clicks stay among its nodes
+// and the focus is moved inside when it lies elsewhere. Ctrl+Tab is left to the tab bars.
+//
 // The editing boxes show their own focus (their outline turns the theme's buttonborder[1]), the
 // text inputs their cursor bar; the focus node draws a ring in that colour around a focused
 // button. Put the focus node last in the scene's list, so that it sees the clicks that the other
@@ -27,13 +32,18 @@
 #include <vellix/scenes/nodes.hpp>
 #include <vellix/scenes/scene.hpp>
 
+#include <vector>
+
 namespace vellix::nodes::twod {
+
+struct container;
 
 // A node that takes keyboard focus from a focus node.
 struct focusable {
     bool focused = false;           // takes the keyboard
     virtual ~focusable() = default;
     virtual void tabbedin() {}      // the focus came by Tab or Shift+Tab, just set
+    virtual void letgo() {}         // blurred while hidden (not drawn): drop what the focus held
 };
 
 struct focus : node, framewatcher {
@@ -63,8 +73,19 @@ struct focus : node, framewatcher {
 private:
     static bool takes(node *n);
     bool listed(const node *n) const;
+    container *trap() const;        // the last container that traps the focus now, or null
+    template <class visitor>
+    void inscope(container *t, visitor &visit) const;   // the nodes Tab reaches: t's, or all
+    bool within(container *t, const node *n) const;
+    void reveal(node *n);           // scrolls the containers around n to show it
     void settle();                  // the application's focusing and blurring, made one focus
 };
+
+// Whether a node of l, or of the lists its containers show now, holds the keyboard (a focused
+// box or control, an active text input).
+bool haskeyboard(const std::vector<node *> &l);
+// Takes the keyboard from every node of l and of the lists its containers show now.
+void blur(const std::vector<node *> &l);
 
 } // namespace vellix::nodes::twod
 
