@@ -367,6 +367,7 @@ TEST_F(values, oddfilenames)
 struct widgetset {
     std::vector<std::shared_ptr<vellix::nodes::node>> nodes;
     std::vector<editbox *> boxes;
+    std::vector<std::shared_ptr<vellix::nodes::node>> children;   // listed in the containers only
 };
 
 widgetset everywidget(vellix::theme *th, float x, float y, float w, float h)
@@ -404,6 +405,24 @@ widgetset everywidget(vellix::theme *th, float x, float y, float w, float h)
         std::make_shared<valuebox>(nullptr, th, x, y, w, h, 0.0, 10.0, 5.0),
         std::make_shared<spinner>(nullptr, th, x, y, w, h, -1.0, 1.0, 0.5, 0.25, 2),
     });
+    // The containers, each holding a checkbox and a label at the same hostile place.
+    auto child = [&]() -> std::vector<vellix::nodes::node *> {
+        auto c = std::make_shared<checkbox>(nullptr, th, x, y, w, h, "inside", 20);
+        auto l = std::make_shared<label>(nullptr, th, x, y, w, h, "inside a container", 20);
+        ws.children.insert(ws.children.end(), {c, l});
+        return {c.get(), l.get()};
+    };
+    auto scroll = std::make_shared<scrollbox>(nullptr, th, x, y, w, h);
+    scroll->children.nodes() = child();
+    auto tabs = std::make_shared<tabbar>(nullptr, th, x, y, w, h, 20.0f);
+    tabs->add("one").children.nodes() = child();
+    tabs->add("two").children.nodes() = child();
+    auto win = std::make_shared<windowbox>(nullptr, th, x, y, w, h, "window", 20.0f);
+    win->children.nodes() = child();
+    auto modal = std::make_shared<dialog>(nullptr, th, nullptr, x, y, w, h, "dialog", "text", std::vector<std::string>{"yes", "no"}, 20.0f);
+    modal->children.nodes() = child();
+    modal->open();
+    ws.nodes.insert(ws.nodes.end(), {scroll, tabs, win, modal});
     return ws;
 }
 
@@ -520,6 +539,17 @@ TEST_F(values, valuesofeverywidget)
                 vb->fs = v;
                 vb->value = vb->minv = vb->step = v;
                 vb->decimals = n;
+            } else if (auto *sc = dynamic_cast<scrollbox *>(raw)) {
+                sc->scroll = {v, v};
+                sc->bar = sc->step = v;
+            } else if (auto *tb = dynamic_cast<tabbar *>(raw)) {
+                tb->current = n;
+                tb->fs = tb->tabheight = tb->padding = v;
+            } else if (auto *wb = dynamic_cast<windowbox *>(raw)) {
+                wb->fs = wb->titleheight = v;
+            } else if (auto *dl = dynamic_cast<dialog *>(raw)) {
+                dl->fs = dl->titleheight = dl->buttonheight = dl->padding = v;
+                dl->defaultbutton = dl->cancelbutton = n;
             }
         }
         vellix::scene s;
@@ -542,6 +572,11 @@ TEST_F(values, valuesofeverywidget)
             if (auto *d = dynamic_cast<dropdown *>(node.get())) {
                 EXPECT_TRUE(d->selected == -1 || (d->selected >= 0 && d->selected < int(d->options.size())))
                     << d->selected;
+            }
+            if (auto *tb = dynamic_cast<tabbar *>(node.get())) {   // out of range: no page shown
+                if (tb->current < 0 || tb->current >= int(tb->pages.size())) {
+                    EXPECT_EQ(tb->shown(0), nullptr) << tb->current;
+                }
             }
             if (auto *lv = dynamic_cast<listview *>(node.get())) {
                 EXPECT_TRUE(lv->current == -1 || (lv->current >= 0 && lv->current < int(lv->items.size())))
