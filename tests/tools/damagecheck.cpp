@@ -97,10 +97,11 @@ int main()
             std::printf("FAIL: frame %d (rested: %d): a frame redrawn in part differs from a whole one\n", frame, rested);
             failures++;
         }
-        // Something outside the image changes on time and asks for its frame.
+        // Something outside the image changes on time and asks for a frame, now or later: the
+        // next frame is whole either way.
         if (damaged % 5 == 0) {
             p.far.c.r = static_cast<unsigned char>(p.far.c.r + 50);
-            vellix::wakein(0);
+            vellix::wakein(damaged % 10 == 0 ? 0.0 : 0.2);
             askedwhole = true;
         }
     }
