@@ -329,14 +329,21 @@ void sizepartial()
 // The canvas against the last presented frame, PRESENTBAND rows at a time: what changed goes
 // into that copy and into win.rects, one rectangle per run of bands that changed (the span of
 // the changed columns, from the first changed row to the last). Returns how many; -1 when the
-// canvas could not be read.
+// canvas could not be read. A damaged frame left the canvas alone outside its rectangle, so
+// only the bands that it crosses are read.
 int changedrects()
 {
-    const int w = win.renderw, h = win.renderh;
+    const int w = win.renderw;
+    int first = 0, h = win.renderh;
+    const vellix::harness::damagerect &d = vellix::harness::damaged;
+    if (d.on && d.width > 0 && d.height > 0) {
+        first = std::clamp(d.y, 0, h) / PRESENTBAND * PRESENTBAND;
+        h = std::clamp(d.y + d.height, 0, h);
+    }
     const size_t row = static_cast<size_t>(w) * 4;
     SDL_SetRenderTarget(win.renderer, win.canvas);
     int n = 0;
-    for (int top = 0; top < h; top += PRESENTBAND) {
+    for (int top = first; top < h; top += PRESENTBAND) {
         const int rows = std::min(PRESENTBAND, h - top);
         const SDL_Rect r{0, top, w, rows};
         if (SDL_RenderReadPixels(win.renderer, &r, SDL_PIXELFORMAT_RGBA32, win.band.data(), static_cast<int>(row)) != 0)
@@ -460,6 +467,7 @@ void choosetime()
 
 vellix::harness::virtualclock vellix::harness::virtualtime;
 vellix::harness::eventwait vellix::harness::waiting;
+vellix::harness::damagerect vellix::harness::damaged;
 
 //------------------------------------------------------------------------------------
 // Internals
@@ -774,6 +782,7 @@ void ClearBackground(Color color)
 {
     if (vxb::recording()) vxb::record("ClearBackground", {color});
     if (!vxb::rasterising()) return;
+    vxb::syncclip();   // before BeginDrawing too: a damaged frame clears only its rectangle
     SDL_SetRenderDrawColor(win.renderer, color.r, color.g, color.b, color.a);
     // In scissor mode only the scissor's pixels, as OpenGL's clear honours the scissor test
     // (SDL's clear ignores the clip rectangle).
@@ -804,6 +813,7 @@ void EndDrawing(void)
         vxb::pollinput();
         if (win.closeat >= 0 && win.frames >= win.closeat) win.shouldclose = true;
     }
+    vellix::harness::damaged.on = false;
     if (recordon()) {
         retire(lastcalls);
         std::swap(lastcalls, pendingcalls);

@@ -137,6 +137,7 @@ private:
 };
 void multisampling(bool on);       // InitWindow: FLAG_MSAA_4X_HINT was set
 bool alphablending();              // that mode is plain alpha blending
+void syncclip();                   // the clip of the current target again (scissor and damage)
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity
 void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending
 SDL_Texture *screentarget();       // (core.cpp) the render target that is the screen: the canvas, null headless

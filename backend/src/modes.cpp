@@ -2,6 +2,8 @@
 // conversions between world and screen that the camera defines.
 #include "internal.hpp"
 
+#include <vellix/virtualclock.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -67,12 +69,29 @@ void identityview()
     state.rotation = 0;
 }
 
+// What drawing is clipped to now, false for nothing: the scissor, and in a damaged frame drawn
+// into the screen its rectangle as well.
+bool currentclip(SDL_Rect &out)
+{
+    const vellix::harness::damagerect &d = vellix::harness::damaged;
+    out = state.clip;
+    if (!d.on || state.target != 0) return state.scissor;
+    const SDL_Rect damage{d.x, d.y, d.width, d.height};
+    if (damage.w <= 0 || damage.h <= 0 || (state.scissor && !SDL_IntersectRect(&state.clip, &damage, &out)))
+        out = SDL_Rect{-2, -2, 1, 1};   // nothing through: SDL takes an empty one for no clipping
+    else if (!state.scissor)
+        out = damage;
+    return true;
+}
+
 // SDL keeps a clip rectangle per target; the scissor of raylib holds for whatever is drawn into.
 void applyclip()
 {
     SDL_Renderer *r = vxb::renderer();
     if (!r) return;
-    SDL_RenderSetClipRect(r, state.scissor ? &state.clip : nullptr);
+    SDL_Rect clip;
+    const bool on = currentclip(clip);
+    SDL_RenderSetClipRect(r, on ? &clip : nullptr);
 }
 
 void settarget(SDL_Texture *tex)
@@ -218,11 +237,13 @@ alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool sm
     y0 = std::max(y0, 0);
     x1 = std::min(x1, tw);
     y1 = std::min(y1, th);
-    if (state.scissor) {
-        x0 = std::max(x0, state.clip.x);
-        y0 = std::max(y0, state.clip.y);
-        x1 = std::min(x1, state.clip.x + state.clip.w);
-        y1 = std::min(y1, state.clip.y + state.clip.h);
+    SDL_Rect cut;
+    const bool clipped = currentclip(cut);
+    if (clipped) {
+        x0 = std::max(x0, cut.x);
+        y0 = std::max(y0, cut.y);
+        x1 = std::min(x1, cut.x + cut.w);
+        y1 = std::min(y1, cut.y + cut.h);
     }
     if (x1 <= x0 || y1 <= y0) return;
     const int k = smooth ? 2 : 1;
@@ -253,8 +274,8 @@ alphalayer::alphalayer(int x0, int y0, int x1, int y1, bool translucent, bool sm
     box = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     scale = k;
     SDL_SetRenderTarget(r, scratch);
-    const SDL_Rect clip{state.clip.x * k, state.clip.y * k, state.clip.w * k, state.clip.h * k};
-    SDL_RenderSetClipRect(r, state.scissor ? &clip : nullptr);
+    const SDL_Rect clip{cut.x * k, cut.y * k, cut.w * k, cut.h * k};
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
     const SDL_Rect layerbox{box.x * k, box.y * k, box.w * k, box.h * k};
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
@@ -299,6 +320,8 @@ alphalayer::~alphalayer()
     SDL_UpdateTexture(upload, &from, targetpixels.data(), pitch);
     SDL_RenderCopy(r, upload, &from, &box);
 }
+
+void syncclip() { applyclip(); }
 
 void resetview()
 {

@@ -3,7 +3,9 @@
 #include <vellix/scenes/twod/animated.hpp>
 
 #include <raylib.h>
+#include <vellix/toint.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <time.h>
@@ -52,6 +54,35 @@ std::uint64_t inputevents()
     static std::uint64_t polls = 0;
     if (inputchanged()) polls++;
     return polls;
+}
+#endif
+
+#if defined(VELLIX_VIRTUAL_CLOCK)
+// The next frame redraws only where the scene's playing animated nodes draw (their texture at
+// their position, a pixel more on every side), clipped to the screen; the canvas keeps the rest
+// from the last frame. Nothing is damaged when they cover no pixel of the screen.
+void damageanimated(const vellix::scene *s)
+{
+    long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (const vellix::nodes::node *n : s->nodes) {
+        const auto *a = dynamic_cast<const vellix::nodes::twod::animated *>(n);
+        if (a == nullptr || a->frames < 2 || a->texture == nullptr) continue;
+        const long long x = vellix::toint(a->pos.x), y = vellix::toint(a->pos.y);
+        const long long w = std::max<long long>(a->texture->width, vellix::toint(a->size.x));
+        const long long h = std::max<long long>(a->texture->height, vellix::toint(a->size.y));
+        x0 = any ? std::min(x0, x - 1) : x - 1;
+        y0 = any ? std::min(y0, y - 1) : y - 1;
+        x1 = any ? std::max(x1, x + w + 1) : x + w + 1;
+        y1 = any ? std::max(y1, y + h + 1) : y + h + 1;
+        any = true;
+    }
+    x0 = std::max(x0, 0LL);
+    y0 = std::max(y0, 0LL);
+    x1 = std::min(x1, static_cast<long long>(GetRenderWidth()));
+    y1 = std::min(y1, static_cast<long long>(GetRenderHeight()));
+    if (!any || x1 <= x0 || y1 <= y0) return;
+    vellix::harness::damaged = vellix::harness::damagerect{true, int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
 #endif
 
@@ -121,6 +152,10 @@ bool program::rest(scene *s)
     const std::uint64_t now = readcounter();
     const std::uint64_t interval = tickrate > 0 ? static_cast<std::uint64_t>(CPUCLOCK / tickrate) : 0;
 
+#if defined(VELLIX_VIRTUAL_CLOCK)
+    harness::damaged.on = false;
+    const bool asked = requested.set;               // something that changes on time: draw whole
+#endif
     if (requested.set) {
         if (!r.hasdeadline || ahead(requested.at, now) < ahead(r.deadline, now)) r.deadline = requested.at;
         r.hasdeadline = true;
@@ -165,9 +200,10 @@ bool program::rest(scene *s)
         if (ahead(wake, now) <= 0) return false;    // the tick test lets it through now
         limited = true;
     }
+    [[maybe_unused]] bool fordeadline = false;
     if (r.hasdeadline && (!limited || ahead(r.deadline, now) < ahead(wake, now))) {
         wake = r.deadline;
-        limited = true;
+        limited = fordeadline = true;
     }
 
 #if defined(VELLIX_VIRTUAL_CLOCK)
@@ -193,6 +229,11 @@ bool program::rest(scene *s)
             s->tick();
         }
     }
+#if defined(VELLIX_VIRTUAL_CLOCK)
+    // Woken for the animation alone (no input during the wait, no time asked for): only the
+    // animated nodes change, so the next frame draws only where they are.
+    if (ticks > 0 && !fordeadline && !asked && inputevents() == r.events) damageanimated(s);
+#endif
     return true;
 }
 

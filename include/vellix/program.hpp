@@ -182,7 +182,9 @@ public:
     // so that the animation keeps its speed. Returns true after a rest: on virtual time (headless,
     // where it never waits) when it would have rested. A real raylib has no time limit on its
     // event wait, so there the program rests only while nothing is due at all. Event waiting is
-    // off again when it returns. Allocates nothing.
+    // off again when it returns. On the offline backend in a real window, a rest woken for the
+    // animated nodes alone (no input, no wakein due or asked for) lets the next frame redraw only
+    // their boxes; whatever else changes on time must ask with wakein. Allocates nothing.
     bool rest(scene *s);
 
 private:

@@ -37,6 +37,18 @@ struct eventwait {
 // events: written by the backend; until: by the engine.
 extern eventwait waiting;
 
+// A frame that changes only inside one rectangle of the screen, as the engine knows after a rest
+// that woke for an animation alone. The backend then clips everything of that frame drawn into
+// the screen to it (a scissor is intersected with it, a clear clears only it) and leaves the rest
+// of the canvas as the last frame left it; EndDrawing forgets it. Render textures are not clipped.
+struct damagerect {
+    bool on = false;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Written by the engine; read, and switched off at EndDrawing, by the backend.
+extern damagerect damaged;
+
 } // namespace vellix::harness
 
 #endif // VELLIX_VIRTUALCLOCK_HPP
