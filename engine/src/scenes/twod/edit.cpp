@@ -1,5 +1,6 @@
 // editbox, lineedit, textedit: input every frame, then box, text, selection and caret
 #include <vellix/scenes/twod/edit.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 #include <vellix/scenes/themes.hpp>
 #include <vellix/toint.hpp>
 
@@ -26,8 +27,6 @@ constexpr float THUMBMIN = 12;        // shortest thumb
 constexpr float MAXFONTSIZE = 10000;  // beyond this nothing is readable, and sums stay finite
 constexpr float MAXPADDING = 1e6f;
 constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-
-bool struck(int key) { return IsKeyPressed(key) || IsKeyPressedRepeat(key); }
 
 float bounded(float v, float lo, float hi, float otherwise)
 {
@@ -527,35 +526,35 @@ bool editbox::keys(bool ctrl, bool shift)
     const bool multi = edit.multiline;
     const bool word = ctrl && !password;
     const bool rowwise = wrapwidth() > 0;
-    if (struck(KEY_LEFT)) {
+    if (struckkey(KEY_LEFT)) {
         if (ctrl && password) edit.textstart(shift);
         else edit.left(word, shift);
     }
-    if (struck(KEY_RIGHT)) {
+    if (struckkey(KEY_RIGHT)) {
         if (ctrl && password) edit.textend(shift);
         else edit.right(word, shift);
     }
-    if (struck(KEY_HOME)) {
+    if (struckkey(KEY_HOME)) {
         if (ctrl || !multi) edit.textstart(shift);
         else if (rowwise) edit.setcaret(starts[rowof(edit.caret())], shift);
         else edit.linestart(shift);
     }
-    if (struck(KEY_END)) {
+    if (struckkey(KEY_END)) {
         if (ctrl || !multi) edit.textend(shift);
         else if (rowwise) edit.setcaret(rowend(rowof(edit.caret())), shift);
         else edit.lineend(shift);
     }
     if (multi) {
         const long page = std::max(1, toint(inner().height / lineheight()));
-        const long by = (struck(KEY_DOWN) ? 1 : 0) - (struck(KEY_UP) ? 1 : 0) + (struck(KEY_PAGE_DOWN) ? page : 0) -
-                        (struck(KEY_PAGE_UP) ? page : 0);
+        const long by = (struckkey(KEY_DOWN) ? 1 : 0) - (struckkey(KEY_UP) ? 1 : 0) + (struckkey(KEY_PAGE_DOWN) ? page : 0) -
+                        (struckkey(KEY_PAGE_UP) ? page : 0);
         if (by != 0) vertical(by, shift);
     }
-    if (struck(KEY_BACKSPACE)) {
+    if (struckkey(KEY_BACKSPACE)) {
         if (ctrl && password && !edit.hasselection()) edit.setcaret(0, true);
         changed |= edit.backspace(word);
     }
-    if (struck(KEY_DELETE)) {
+    if (struckkey(KEY_DELETE)) {
         if (ctrl && password && !edit.hasselection()) edit.setcaret(edit.value().size(), true);
         changed |= edit.del(word);
     }
@@ -566,14 +565,14 @@ bool editbox::keys(bool ctrl, bool shift)
             copy();
             changed |= edit.erase();
         }
-        if (struck(KEY_V)) {
+        if (struckkey(KEY_V)) {
             const char *clip = GetClipboardText();
             if (clip) changed |= edit.insert(clip);
         }
-        if (struck(KEY_Z)) changed |= shift ? edit.redo() : edit.undo();
-        if (struck(KEY_Y)) changed |= edit.redo();
+        if (struckkey(KEY_Z)) changed |= shift ? edit.redo() : edit.undo();
+        if (struckkey(KEY_Y)) changed |= edit.redo();
     }
-    if (struck(KEY_ENTER) || struck(KEY_KP_ENTER)) {
+    if (struckkey(KEY_ENTER) || struckkey(KEY_KP_ENTER)) {
         if (multi) changed |= edit.type('\n');
         else if (!edit.readonly) submit();
     }
