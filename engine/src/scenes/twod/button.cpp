@@ -22,7 +22,8 @@ void button::draw()
     murmel::echo("stretch:\nwidth:%f  height:%f\n\nmouse:\nwidth:%f  height:%f", static_cast<double>(wstretch),
                  static_cast<double>(hstretch), static_cast<double>(mouse.x), static_cast<double>(mouse.y));
 
-    if (CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y})) {
+    if (disabled) pressed = false;
+    if (!inert() && CheckCollisionPointRec(mouse, Rectangle{pos.x, pos.y, size.x, size.y})) {
         hover = true;
         if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
             pressed = true;
@@ -35,22 +36,52 @@ void button::draw()
         hover = false;
     }
 
-    c = statecolor(theme->button, theme->booleanbutton);
+    c = shade(statecolor(theme->button, theme->booleanbutton));
     if (texture)
         DrawTexture(*texture, toint(pos.x), toint(pos.y), c);
     else
         DrawRectangle(toint(pos.x), toint(pos.y), toint(size.x), toint(size.y), c);
 }
 
+namespace {
+
+// The room an icon takes left of a label of width textwidth: the icon's side and the gap after it.
+Vector2 iconroom(icons glyph, float fsize, float textwidth)
+{
+    if (glyph >= icons::COUNT || !(fsize > 0)) return Vector2{0, 0};
+    return Vector2{fsize, textwidth > 0 ? fsize * 0.3f : 0.0f};
+}
+
+// The font the label is measured and drawn in: an empty one as it is (measured as zero), a
+// ready-made theme's as the window open now has it.
+Font labelfont(const vellix::theme &look)
+{
+    return look.font.texture.id != 0 ? drawnfont(look.font) : look.font;
+}
+
+} // namespace
+
+Rectangle labeledbutton::iconbox() const
+{
+    const float fsize = static_cast<float>(fs);
+    const float tw = MeasureTextEx(labelfont(*theme), label.c_str(), fsize, 1.0f).x;
+    const Vector2 room = iconroom(glyph, fsize, tw);
+    if (room.x <= 0) return Rectangle{pos.x, pos.y, 0, 0};
+    return Rectangle{pos.x + (size.x - room.x - room.y - tw) * 0.5f, pos.y + (size.y - room.x) * 0.5f, room.x, room.x};
+}
+
 void labeledbutton::draw()
 {
     button::draw();
-    txc = statecolor(theme->buttontext, theme->booleantext);
+    txc = shade(statecolor(theme->buttontext, theme->booleantext));
     const float fsize = static_cast<float>(fs);
-    // An empty font is measured as it is (zero); a ready-made theme's, as the window open now has it.
-    const Font font = theme->font.texture.id != 0 ? drawnfont(theme->font) : theme->font;
+    const Font font = labelfont(*theme);
     const Vector2 tsize = MeasureTextEx(font, label.c_str(), fsize, 1.0f);
-    const Vector2 tpos{pos.x + (size.x - tsize.x) * 0.5f, pos.y + (size.y - tsize.y) * 0.5f};
+    // The icon and the label are centred together.
+    const Vector2 room = iconroom(glyph, fsize, tsize.x);
+    const float left = pos.x + (size.x - room.x - room.y - tsize.x) * 0.5f;
+    if (room.x > 0) drawicon(glyph, Rectangle{left, pos.y + (size.y - room.x) * 0.5f, room.x, room.x}, txc);
+    const Vector2 tpos{left + room.x + room.y, pos.y + (size.y - tsize.y) * 0.5f};
     DrawTextEx(font, label.c_str(), tpos, fsize, 1.0f, txc);
 }
 

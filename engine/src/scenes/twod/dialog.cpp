@@ -59,7 +59,7 @@ void dialog::close()
 
 void dialog::choose(int i)
 {
-    if (!shownnow || disabled) return;
+    if (!shownnow || inert()) return;
     close();
     if (onchoose) onchoose(i);      // may delete the dialog: nothing after this
 }
@@ -116,7 +116,7 @@ void dialog::draw()
     hidepointer(false);
     layout();
 
-    if (!disabled) {
+    if (!inert()) {
         int chosen = -1;
         if (IsKeyPressed(KEY_ESCAPE)) {
             chosen = inrange(cancelbutton, row.size());

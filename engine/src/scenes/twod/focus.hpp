@@ -6,7 +6,9 @@
 // editing boxes and the controls (lineedit, textedit, checkbox, the one-of-n groups, dropdown:
 // anything derived from focusable), the text inputs
 // (textinput, textinputfield: their active is their focus) and the buttons (button,
-// labeledbutton, labeledtoggle); Tab passes a disabled control by. A focused button is activated by Enter or Space: its callback
+// labeledbutton, labeledtoggle); Tab passes a disabled widget by, and one disabled while focused
+// loses the focus. While every widget is locked (guilock, widget.hpp) neither clicks nor Tab
+// move the focus and Enter and Space activate nothing. A focused button is activated by Enter or Space: its callback
 // runs, as a click's would. A left click focuses the box, text input or button under the pointer,
 // or nothing when there is none.
 //
