@@ -14,8 +14,8 @@ constexpr float WIDEST = 80.0f;     // a button is at least this wide
 
 void dialogbutton::draw()
 {
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
-        focused = CheckCollisionPointRec(GetMousePosition(), Rectangle{pos.x, pos.y, size.x, size.y});
+    if (!guilocked() && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
+        focused = !disabled && CheckCollisionPointRec(GetMousePosition(), Rectangle{pos.x, pos.y, size.x, size.y});
     labeledbutton::draw();          // its callback may delete it: nothing after this
 }
 
