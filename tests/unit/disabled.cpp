@@ -229,8 +229,25 @@ TEST_F(disabling, disabledwhileheldletsgo)
         }
 }
 
-// A box disabled while it has the focus gives back the exit key; one disabled from the start
-// never lifts it.
+// A drag that a frame without a tick noted is dropped when the slider is disabled before the
+// next tick; left enabled, that tick goes there.
+TEST_F(disabling, sliderdisabledafteraticklessframe)
+{
+    for (bool off : {false, true}) {
+        slider sl(nullptr, RED, 50, 50, 200, 40, 0, 100, 10);
+        s.nodes = {&sl};
+        hx::movemouse(150, 70);
+        hx::pressbutton(MOUSE_BUTTON_LEFT);
+        hx::poll();
+        s.draw();
+        hx::releasebutton(MOUSE_BUTTON_LEFT);
+        sl.disabled = off;
+        frame();
+        EXPECT_FLOAT_EQ(sl.val, off ? 10.0f : 50.0f);
+    }
+}
+
+// A box disabled while it has the focus gives back the exit key.
 TEST_F(disabling, disabledboxgivesbacktheexitkey)
 {
     lineedit line(nullptr, &th, 50, 50, 200, 40, 20, "x");
@@ -323,6 +340,8 @@ TEST_F(disabling, lockedfocusstays)
     EXPECT_FALSE(last.active);
     EXPECT_EQ(first.value(), "first");
     EXPECT_EQ(pressed, 0);
+    EXPECT_FALSE(closes(KEY_ESCAPE));   // the focused box keeps the exit key lifted and keeps the focus
+    EXPECT_TRUE(first.focused);
 
     guilock(false);
     key(KEY_TAB);

@@ -734,12 +734,13 @@ void editbox::drawrow(std::size_t row, float y, const Font &f, float left)
 void editbox::draw()
 {
     catchup();
-    if (disabled) {
-        focused = false;              // lets go of the focus and of a drag
-        dragging = dragkind::none;
+    if (disabled) focused = false;    // lets go of the focus
+    if (inert()) {
+        dragging = dragkind::none;    // and of a drag, as while locked
+        escape.hold(focused);         // locked, a focused box keeps the exit key lifted
+    } else {
+        input();
     }
-    if (inert()) escape.hold(false);
-    else input();
     catchup();
     if (edit.caret() != seencaret || edit.version() != seenversion) {
         keepcaretvisible();

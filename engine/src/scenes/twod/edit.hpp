@@ -39,7 +39,7 @@
 //
 // Disabled (widget.hpp), a box is drawn dimmed and takes no input: it loses the focus, gives the
 // exit key back and ends a drag. While every widget is locked it takes no input either and keeps
-// its focus, caret and selection, but gives the exit key back: it does not take Escape then.
+// its focus, caret and selection, and so the exit key stays lifted while it has the focus.
 //
 // Theme colours: background fills the box, border outlines it (buttonborder[1] while focused) and
 // draws the scroll bars, text colours letters and caret, textfieldbg the selection (at half its
