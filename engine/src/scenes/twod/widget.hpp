@@ -1,6 +1,7 @@
-// vellix/scenes/twod/widget.hpp - what the checkbox, choice, dropdown, progress, icon, label and
-// panel widgets share: a disabled state, the font they draw text in, and pointer and keyboard
-// input that stops while disabled
+// vellix/scenes/twod/widget.hpp - what every widget shares (the buttons, slider, text inputs and
+// editing boxes as well as the checkbox, choice, dropdown, progress, icon, label and panel
+// widgets): a disabled state, the lock over all of them, the font they draw text in, and pointer
+// and keyboard input that stops while disabled or locked
 //
 // Their theme pointer must not be null when they are drawn (an icon built with a colour aside).
 // A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
