@@ -45,13 +45,6 @@ void button::draw()
 
 namespace {
 
-// The room an icon takes left of a label of width textwidth: the icon's side and the gap after it.
-Vector2 iconroom(icons glyph, float fsize, float textwidth)
-{
-    if (glyph >= icons::COUNT || !(fsize > 0)) return Vector2{0, 0};
-    return Vector2{fsize, textwidth > 0 ? fsize * 0.3f : 0.0f};
-}
-
 // The font the label is measured and drawn in: an empty one as it is (measured as zero), a
 // ready-made theme's as the window open now has it.
 Font labelfont(const vellix::theme &look)
@@ -59,15 +52,27 @@ Font labelfont(const vellix::theme &look)
     return look.font.texture.id != 0 ? drawnfont(look.font) : look.font;
 }
 
+struct placed {
+    Rectangle icon;                 // empty when there is none
+    Vector2 text;
+};
+
+// The icon and a label of size tsize centred together on the button, with a gap between them.
+placed centred(Vector2 pos, Vector2 size, icons glyph, float fsize, Vector2 tsize)
+{
+    const bool shown = glyph < icons::COUNT && fsize > 0;
+    const float side = shown ? fsize : 0.0f, gap = shown && tsize.x > 0 ? fsize * 0.3f : 0.0f;
+    const float left = pos.x + (size.x - side - gap - tsize.x) * 0.5f;
+    return placed{Rectangle{left, pos.y + (size.y - side) * 0.5f, side, side},
+                  Vector2{left + side + gap, pos.y + (size.y - tsize.y) * 0.5f}};
+}
+
 } // namespace
 
 Rectangle labeledbutton::iconbox() const
 {
     const float fsize = static_cast<float>(fs);
-    const float tw = MeasureTextEx(labelfont(*theme), label.c_str(), fsize, 1.0f).x;
-    const Vector2 room = iconroom(glyph, fsize, tw);
-    if (room.x <= 0) return Rectangle{pos.x, pos.y, 0, 0};
-    return Rectangle{pos.x + (size.x - room.x - room.y - tw) * 0.5f, pos.y + (size.y - room.x) * 0.5f, room.x, room.x};
+    return centred(pos, size, glyph, fsize, MeasureTextEx(labelfont(*theme), label.c_str(), fsize, 1.0f)).icon;
 }
 
 void labeledbutton::draw()
@@ -76,13 +81,9 @@ void labeledbutton::draw()
     txc = shade(statecolor(theme->buttontext, theme->booleantext));
     const float fsize = static_cast<float>(fs);
     const Font font = labelfont(*theme);
-    const Vector2 tsize = MeasureTextEx(font, label.c_str(), fsize, 1.0f);
-    // The icon and the label are centred together.
-    const Vector2 room = iconroom(glyph, fsize, tsize.x);
-    const float left = pos.x + (size.x - room.x - room.y - tsize.x) * 0.5f;
-    if (room.x > 0) drawicon(glyph, Rectangle{left, pos.y + (size.y - room.x) * 0.5f, room.x, room.x}, txc);
-    const Vector2 tpos{left + room.x + room.y, pos.y + (size.y - tsize.y) * 0.5f};
-    DrawTextEx(font, label.c_str(), tpos, fsize, 1.0f, txc);
+    const placed at = centred(pos, size, glyph, fsize, MeasureTextEx(font, label.c_str(), fsize, 1.0f));
+    if (at.icon.width > 0) drawicon(glyph, at.icon, txc);
+    DrawTextEx(font, label.c_str(), at.text, fsize, 1.0f, txc);
 }
 
 } // namespace vellix::nodes::twod
