@@ -201,16 +201,28 @@ void axis(int from, int to, float at, float extent, float a, float len, bool mir
             first[k] = wrapped(static_cast<int>(std::floor(u)), n, wrap);   // a centre on the far edge wraps
             continue;
         }
-        // As llvmpipe: the coordinate in 1/256 of a texel, less half a texel.
-        const long long s = std::llround(u * 256.0) - 128;
-        const long long i = s >> 8;
-        first[k] = wrapped(static_cast<int>(i), n, wrap);
-        second[k] = wrapped(static_cast<int>(i + 1), n, wrap);
-        weight[k] = static_cast<int>(s & 255);
+        // As llvmpipe: the coordinate in 1/256 of a texel, less half a texel. raylib's mirror
+        // clamp is OpenGL's GL_MIRROR_CLAMP_EXT: the coordinate mirrored once and clamped to the
+        // texture, whose border (transparent black, -1 here) the filter reaches at its edges.
+        const bool border = wrap == TEXTURE_WRAP_MIRROR_CLAMP;
+        const bool fine = wrap == TEXTURE_WRAP_MIRROR_CLAMP || wrap == TEXTURE_WRAP_MIRROR_REPEAT;
+        const int bits = fine ? 16 : 8;
+        const long long s = std::llround((border ? std::min(std::fabs(u), double(n)) : u) * double(1LL << bits)) - (1LL << (bits - 1));
+        const long long i = s >> bits;
+        first[k] = border ? (i < 0 ? -1 : static_cast<int>(i)) : wrapped(static_cast<int>(i), n, wrap);
+        second[k] = border ? (i + 1 >= n ? -1 : static_cast<int>(i + 1)) : wrapped(static_cast<int>(i + 1), n, wrap);
+        weight[k] = static_cast<int>(s & ((1LL << bits) - 1));
     }
 }
 
 inline int lerp8(int a, int b, int w) { return a + (((b - a) * w + 128) >> 8); }
+// The same in weights of 1/65536, rounded once at the end: llvmpipe filters the mirrored modes in
+// floating point.
+inline unsigned char lerpfine(long long t00, long long t01, long long t10, long long t11, long long wx, long long wy)
+{
+    const long long top = t00 * (65536 - wx) + t01 * wx, bottom = t10 * (65536 - wx) + t11 * wx;
+    return static_cast<unsigned char>((top * (65536 - wy) + bottom * wy + (1LL << 31)) >> 32);
+}
 
 // Draws e's source src (texels, within the texture) into d (target pixels) by sampling, flipped
 // by flip; false when SDL's own copy gives raylib's pixels or the texture cannot be read.
@@ -266,16 +278,37 @@ bool sampled(entry &e, const Rectangle &src, const SDL_FRect &d, int flip, Color
     const int *c0 = sampling.c0.data(), *c1 = sampling.c1.data(), *cw = sampling.cw.data();
     for (int y = 0; y < h; y++) {
         unsigned char *out = static_cast<unsigned char *>(to) + size_t(y) * size_t(topitch);
-        const unsigned char *row0 = texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch);
         if (!linear) {
             // Rows of RGBA8 texels are 4-byte aligned in SDL's surfaces, as in the scratch.
-            const Uint32 *in = reinterpret_cast<const Uint32 *>(row0);
+            const Uint32 *in = reinterpret_cast<const Uint32 *>(texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch));
             Uint32 *o = reinterpret_cast<Uint32 *>(out);
             for (int x = 0; x < w; x++) o[x] = in[c0[x]];
             continue;
         }
-        const unsigned char *row1 = texels + size_t(sampling.r1[size_t(y)]) * size_t(frompitch);
         const int wy = sampling.rw[size_t(y)];
+        if (e.wrap == TEXTURE_WRAP_MIRROR_CLAMP) {
+            static const unsigned char none[4] = {0, 0, 0, 0};
+            const int ra = sampling.r0[size_t(y)], rb = sampling.r1[size_t(y)];
+            auto at = [&](int row, int col) {
+                return row < 0 || col < 0 ? none : texels + size_t(row) * size_t(frompitch) + size_t(col) * 4;
+            };
+            for (int x = 0; x < w; x++, out += 4) {
+                const unsigned char *t00 = at(ra, c0[x]), *t01 = at(ra, c1[x]), *t10 = at(rb, c0[x]), *t11 = at(rb, c1[x]);
+                for (int k = 0; k < 4; k++) out[k] = lerpfine(t00[k], t01[k], t10[k], t11[k], cw[x], wy);
+            }
+            continue;
+        }
+        if (e.wrap == TEXTURE_WRAP_MIRROR_REPEAT) {
+            const unsigned char *row0 = texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch);
+            const unsigned char *row1 = texels + size_t(sampling.r1[size_t(y)]) * size_t(frompitch);
+            for (int x = 0; x < w; x++, out += 4) {
+                const size_t a = size_t(c0[x]) * 4, b = size_t(c1[x]) * 4;
+                for (int k = 0; k < 4; k++) out[k] = lerpfine(row0[a + k], row0[b + k], row1[a + k], row1[b + k], cw[x], wy);
+            }
+            continue;
+        }
+        const unsigned char *row0 = texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch);
+        const unsigned char *row1 = texels + size_t(sampling.r1[size_t(y)]) * size_t(frompitch);
         for (int x = 0; x < w; x++, out += 4) {
             const size_t a = size_t(c0[x]) * 4, b = size_t(c1[x]) * 4;
             for (int k = 0; k < 4; k++)

@@ -429,9 +429,13 @@ TEST_F(headless, bilinearcopiesblendasraylibdoes)
         {{-4, -4, 16, 16}, {20, 20, 100, 100}, TEXTURE_WRAP_REPEAT,
          {{20, 20, {176, 173, 160, 255}}, {44, 44, {89, 190, 136, 255}}, {60, 60, {230, 248, 71, 255}},
           {119, 119, {184, 166, 147, 255}}, {95, 30, {80, 45, 76, 255}}}},
-        // llvmpipe filters a mirrored repeat in floating point: elsewhere a channel may be one off
         {{-4, -4, 16, 16}, {20, 20, 100, 100}, TEXTURE_WRAP_MIRROR_REPEAT,
-         {{22, 60, {56, 40, 202, 255}}, {44, 44, {22, 220, 211, 255}}}},
+         {{20, 60, {103, 115, 186, 255}}, {21, 60, {80, 77, 194, 255}}, {22, 60, {56, 40, 202, 255}},
+          {44, 44, {22, 220, 211, 255}}, {119, 60, {126, 152, 178, 255}}}},
+        // mirrored once, then the transparent border blends in at the edges (those pixels are
+        // blended by SDL, a step or two below raylib's)
+        {{-4, -4, 16, 16}, {20, 20, 100, 100}, TEXTURE_WRAP_MIRROR_CLAMP,
+         {{30, 30, {216, 219, 94, 255}}, {60, 60, {231, 249, 71, 255}}, {80, 80, {182, 51, 152, 255}}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << r.src.x << ", " << r.src.y << " wrap " << r.wrap);
