@@ -2,7 +2,8 @@
 // C, raylib's API alone, so that the same source builds against the offline backend and against
 // a real raylib, and their figures stand side by side (bench/beside-raylib).
 //
-//   vellix-bench-primitives [frames]      default 120 measured frames per workload
+//   vellix-bench-primitives [frames [msaa]]   default 120 measured frames per workload; "msaa"
+//                                             asks for FLAG_MSAA_4X_HINT
 //
 // Prints one line per workload: name, primitives a frame, ms a frame, us a primitive (the frame's
 // time beyond an empty frame's, shared among its primitives). Time is the wall clock around whole
@@ -96,6 +97,7 @@ int main(int argc, char **argv)
 {
     const int frames = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 120;
     SetTraceLogLevel(LOG_WARNING);
+    if (argc > 2 && strcmp(argv[2], "msaa") == 0) SetConfigFlags(FLAG_MSAA_4X_HINT);
     InitWindow(WIDTH, HEIGHT, "primitives");
     if (!IsWindowReady()) return 2;
     Image img = GenImageChecked(128, 128, 16, 16, WHITE, LIGHTGRAY);
