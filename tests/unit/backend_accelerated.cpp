@@ -3,6 +3,9 @@
 // Skipped where the machine has no EGL or GL driver: the backend then falls back to software.
 #include "vxtest.hpp"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -52,6 +55,17 @@ int count(const std::string &s, const std::string &what)
     return n;
 }
 
+// Keeps every library loaded now (the GL driver among them) loaded for the process: the driver
+// keeps some allocations until the process ends, and only a loaded library's are told apart by
+// the leak checker's suppressions (tests/lsan.supp).
+void pinlibraries()
+{
+    dl_iterate_phdr([](dl_phdr_info *info, size_t, void *) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    }, nullptr);
+}
+
 class accelerated : public ::testing::Test {
 protected:
     envvar renderer{"VELLIX_RENDERER", "accelerated"};
@@ -63,6 +77,7 @@ protected:
         ASSERT_TRUE(IsWindowReady());
         if (log.find("No accelerated renderer headless") != std::string::npos)
             GTEST_SKIP() << "no EGL or OpenGL driver for SDL's offscreen video driver: " << log;
+        pinlibraries();
     }
     void TearDown() override
     {
