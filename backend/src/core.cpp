@@ -581,7 +581,6 @@ void windowresized()
     if (rw == win.renderw && rh == win.renderh) return;
     SDL_Texture *canvas = makecanvas(rw, rh, BLACK);
     if (!canvas) {         // keep drawing into the old one, stretched
-        SDL_SetRenderTarget(win.renderer, win.canvas);
         win.partial = false;
         return;
     }

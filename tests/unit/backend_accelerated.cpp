@@ -272,9 +272,13 @@ TEST_F(accelerated, samepixelseverytime)
 }
 
 // The offscreen driver serves headless windows only: a real window asked for afterwards, on a
-// display that cannot be opened, fails as raylib does instead of opening unseen on it.
-TEST_F(accelerated, realwindowafterwardsnevertakestheoffscreendriver)
+// display that cannot be opened, fails as raylib does instead of opening unseen on it (where SDL
+// falls back to that driver by itself). Needs no EGL: the headless window may be software.
+TEST(acceleratedwindow, realwindowafterwardsnevertakestheoffscreendriver)
 {
+    envvar renderer("VELLIX_RENDERER", "accelerated");
+    openlogged(40, 30);
+    ASSERT_TRUE(IsWindowReady());
     CloseWindow();
     vellix::harness::reset();
     envvar display("DISPLAY", ":vellix-none");
