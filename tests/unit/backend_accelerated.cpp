@@ -36,6 +36,17 @@ private:
     std::string old;
 };
 
+// Keeps every library loaded now (the GL driver among them) loaded to the process's end. The
+// driver keeps some allocations for the process's lifetime, pointed to from its own data; were it
+// unloaded at CloseWindow, the leak checker would find them pointed to by nothing.
+void pinlibraries()
+{
+    dl_iterate_phdr([](dl_phdr_info *info, size_t, void *) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    }, nullptr);
+}
+
 // Opens a headless window with the log captured, and returns the log.
 std::string openlogged(int w, int h)
 {
@@ -43,6 +54,7 @@ std::string openlogged(int w, int h)
     capturestdout out;
     vellix::harness::setheadless(true);
     InitWindow(w, h, "accelerated");
+    pinlibraries();
     std::string log = out.take();
     SetTraceLogLevel(LOG_WARNING);
     return log;
@@ -53,17 +65,6 @@ int count(const std::string &s, const std::string &what)
     int n = 0;
     for (auto at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) n++;
     return n;
-}
-
-// Keeps every library loaded now (the GL driver among them) loaded for the process: the driver
-// keeps some allocations until the process ends, and only a loaded library's are told apart by
-// the leak checker's suppressions (tests/lsan.supp).
-void pinlibraries()
-{
-    dl_iterate_phdr([](dl_phdr_info *info, size_t, void *) {
-        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-    }, nullptr);
 }
 
 class accelerated : public ::testing::Test {
@@ -77,7 +78,6 @@ protected:
         ASSERT_TRUE(IsWindowReady());
         if (log.find("No accelerated renderer headless") != std::string::npos)
             GTEST_SKIP() << "no EGL or OpenGL driver for SDL's offscreen video driver: " << log;
-        pinlibraries();
     }
     void TearDown() override
     {
