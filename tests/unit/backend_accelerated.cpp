@@ -197,6 +197,17 @@ TEST_F(accelerated, probesreadbackexactpixels)
              ClearBackground(BLACK);
              DrawTexture(rt.texture, 100, 50, WHITE);
          }, 110, 89, YELLOW},
+        // Centres on edges, as raylib 5.5 covers them on llvmpipe: its triangle with corners on
+        // pixel centres spans x 10 to 29, y 11 to 30 (210 pixels), and a line 3 thick along
+        // y = 15 rows 14 to 16.
+        {"triangle on centres: its bottom row", [] { DrawTriangle({10.5f, 10.5f}, {10.5f, 30.5f}, {30.5f, 30.5f}, WHITE); },
+         29, 30, WHITE},
+        {"triangle on centres: its first row", [] { DrawTriangle({10.5f, 10.5f}, {10.5f, 30.5f}, {30.5f, 30.5f}, WHITE); },
+         10, 11, WHITE},
+        {"triangle on centres: above its corner", [] { DrawTriangle({10.5f, 10.5f}, {10.5f, 30.5f}, {30.5f, 30.5f}, WHITE); },
+         10, 10, BLACK},
+        {"thick line: its last row", [] { DrawLineEx({50, 15}, {90, 15}, 3, WHITE); }, 60, 16, WHITE},
+        {"thick line: above it", [] { DrawLineEx({50, 15}, {90, 15}, 3, WHITE); }, 60, 13, BLACK},
         {"render texture's last rows at the top", [&] {
              EndDrawing();
              BeginTextureMode(rt);
