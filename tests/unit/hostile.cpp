@@ -399,6 +399,7 @@ widgetset everywidget(vellix::theme *th, float x, float y, float w, float h)
         std::make_shared<groupbox>(nullptr, th, x, y, w, h, "group", 20),
         std::make_shared<statusbar>(nullptr, th, x, y, w, h, "status", 20),
         std::make_shared<dropdown>(nullptr, th, x, y, w, h, std::vector<std::string>{"apple", "banana", "cherry"}, 20),
+        std::make_shared<combobox>(nullptr, th, x, y, w, h, std::vector<std::string>{"slow", "fast"}, 20),
         std::make_shared<colorpicker>(nullptr, th, x, y, w, h, RED),
         std::make_shared<tooltip>(th, nullptr, Rectangle{x, y, w, h}, "tip", 16.0f, 0.0),
         std::make_shared<listview>(nullptr, th, x, y, w, h, 20.0f, std::vector<std::string>{"one", "two", "three"}, true),
@@ -525,6 +526,10 @@ TEST_F(values, valuesofeverywidget)
                 d->fs = v;
                 d->rows = n;
                 d->selected = n;
+            } else if (auto *cb = dynamic_cast<combobox *>(raw)) {
+                cb->fs = cb->segment = v;
+                cb->selected = n;
+                cb->options.push_back(longest);
             } else if (auto *cp = dynamic_cast<colorpicker *>(raw)) {
                 cp->fs = v;
             } else if (auto *t = dynamic_cast<tooltip *>(raw)) {
@@ -572,6 +577,10 @@ TEST_F(values, valuesofeverywidget)
             if (auto *d = dynamic_cast<dropdown *>(node.get())) {
                 EXPECT_TRUE(d->selected == -1 || (d->selected >= 0 && d->selected < int(d->options.size())))
                     << d->selected;
+            }
+            if (auto *cb = dynamic_cast<combobox *>(node.get())) {
+                EXPECT_TRUE(cb->selected == -1 || (cb->selected >= 0 && cb->selected < int(cb->options.size())))
+                    << cb->selected;
             }
             if (auto *tb = dynamic_cast<tabbar *>(node.get())) {   // out of range: no page shown
                 if (tb->current < 0 || tb->current >= int(tb->pages.size())) {
