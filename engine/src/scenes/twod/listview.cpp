@@ -281,6 +281,7 @@ void listview::draw()
     const int hover = disabled || dragging ? -1 : rowat(GetMousePosition());
     const Font f = textfont(&t);
     const float fsz = clean(fs);
+    const float indent = rowicons.empty() ? 0.0f : fsz * 1.3f;   // the icon and a gap
     BeginScissorMode(toint(x), toint(y), toint(roww), toint(h));
     // Only the rows in view: from the one at the top edge to the one at the bottom edge.
     const std::size_t n = items.size();
@@ -292,8 +293,10 @@ void listview::draw()
         const Rectangle r{x, ry, roww, st};
         if (marks[i]) DrawRectangleRec(r, shade(t.textfieldbg));
         else if (static_cast<int>(i) == hover) DrawRectangleRec(r, t.button[1]);
+        if (i < rowicons.size())
+            drawicon(rowicons[i], Rectangle{x + clean(padding), ry + (st - fsz) / 2.0f, fsz, fsz}, shade(t.text));
         if (fsz > 0.0f && !items[i].empty())
-            DrawTextEx(f, items[i].c_str(), Vector2{x + clean(padding), ry + (st - fsz) / 2.0f}, fsz, 1.0f,
+            DrawTextEx(f, items[i].c_str(), Vector2{x + clean(padding) + indent, ry + (st - fsz) / 2.0f}, fsz, 1.0f,
                        shade(t.text));
         if (live && static_cast<int>(i) == current) DrawRectangleLinesEx(r, 1, t.buttonborder[1]);
     }

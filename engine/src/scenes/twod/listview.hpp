@@ -21,6 +21,11 @@
 // count as not selected; current and anchor are brought into range at every draw (-1: none).
 // NaN, negative or infinite sizes count as 0 (a row height under 1 as the font size plus 4).
 //
+// Rows may carry an icon (icon.hpp): rowicons[i] is drawn left of row i's text, a square as tall
+// as the font size in the text's colour. While rowicons is not empty every row's text moves right
+// by that square and a gap, so that the texts line up; a row past its end, or with icons::COUNT,
+// shows no icon. It is kept apart from items: the application keeps the two in step.
+//
 // A disabled list is drawn dimmed (every colour at half its alpha) and takes no input, as every
 // control (widget.hpp); it keeps its selection and scroll.
 //
@@ -36,6 +41,7 @@
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/icon.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
 #include <cstddef>
@@ -47,6 +53,7 @@ namespace vellix::nodes::twod {
 
 struct listview : control {
     std::vector<std::string> items; // the rows, top to bottom
+    std::vector<icons> rowicons;    // an icon for each row, left of its text (empty: none)
     bool multiple = false;          // Ctrl and Shift select many; false: one row (turned off, the
                                     // rows selected stay so until the next selection)
     float fs = 20.0f;               // font size
