@@ -3,6 +3,7 @@
 
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/themefile.hpp>
 #include <vellix/scenes/themes.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 
@@ -229,4 +230,68 @@ TEST_F(themes, reassigningdefaultleavesexistingnodes)
     vellix::scene s;
     s.nodes = {&before, &after};
     EXPECT_EQ(lettercolours(s), (std::vector<Color>{WHITE, {0, 255, 0, 255}}));
+}
+
+namespace {
+
+// One colour pair that a widget draws: the front drawn over the back, the back over the window.
+struct drawnpair {
+    const char *widget;
+    const char *what;
+    Color (*front)(const vellix::theme &);
+    Color (*back)(const vellix::theme &);
+    double least;                   // 4.5 for text, 3 for marks, fills and thumbs a user must see
+};
+
+} // namespace
+
+// The colour pairs that the widgets draw, from the themes' colours as they land on the window:
+// what each widget's text is drawn on reads at 4.5:1, check marks, fills, dots and scroll thumbs
+// show at 3:1 against what they lie on, and disabled text, dimmed to half its alpha, still at 3:1.
+// For the ready-made themes and their sans-serif variants.
+TEST_F(themes, everywidgetscolourpairsmeetcontrast)
+{
+    using C = const vellix::theme &;
+    const drawnpair pairs[] = {
+        {"checkbox", "check mark on the checked box", [](C t) { return t.booleantext[3]; }, [](C t) { return t.booleanbutton[3]; }, 3},
+        {"checkbox", "checked box against the empty box", [](C t) { return t.booleanbutton[3]; }, [](C t) { return t.background; }, 3},
+        {"checkbox, radio group, group box, icon", "label on the window", [](C t) { return t.text; }, [](C t) { return t.windowbackground; }, 4.5},
+        {"radio group", "dot on its mark", [](C t) { return t.booleanbutton[3]; }, [](C t) { return t.background; }, 3},
+        {"progress bar", "part done against the track", [](C t) { return t.booleanbutton[3]; }, [](C t) { return t.background; }, 3},
+        {"progress bar", "percentage on the track", [](C t) { return t.text; }, [](C t) { return t.background; }, 4.5},
+        {"progress bar", "percentage on the part done", [](C t) { return t.booleantext[3]; }, [](C t) { return t.booleanbutton[3]; }, 4.5},
+        {"list view", "row under the pointer", [](C t) { return t.text; }, [](C t) { return t.button[1]; }, 4.5},
+        {"list view, dropdown", "selected or highlighted row", [](C t) { return t.text; }, [](C t) { return t.textfieldbg; }, 4.5},
+        {"list view, dropdown", "scroll thumb on its track", [](C t) { return t.buttonborder[0]; }, [](C t) { return t.button[0]; }, 3},
+        {"list view", "hovered scroll thumb on its track", [](C t) { return t.buttonborder[1]; }, [](C t) { return t.button[0]; }, 3},
+        {"scroll box", "scroll thumb on its track", [](C t) { return t.buttonborder[0]; }, [](C t) { return t.button[0]; }, 3},
+        {"scroll box", "dragged scroll thumb on its track", [](C t) { return t.buttonborder[1]; }, [](C t) { return t.button[0]; }, 3},
+        {"tab bar", "title of the shown tab", [](C t) { return t.buttontext[0]; }, [](C t) { return t.background; }, 4.5},
+        {"tab bar", "title of a tab under the pointer", [](C t) { return t.buttontext[0]; }, [](C t) { return t.button[1]; }, 4.5},
+        {"window box, dialog, status bar", "title on its bar", [](C t) { return t.buttontext[0]; }, [](C t) { return t.button[0]; }, 4.5},
+        {"window box", "title on the dragged bar", [](C t) { return t.buttontext[2]; }, [](C t) { return t.button[2]; }, 4.5},
+        {"window box", "close cross under the pointer", [](C t) { return t.buttontext[1]; }, [](C t) { return t.button[1]; }, 3},
+        {"combo box, spinner", "label on the idle body", [](C t) { return t.buttontext[0]; }, [](C t) { return t.button[0]; }, 4.5},
+        {"combo box, spinner", "label under the pointer", [](C t) { return t.buttontext[1]; }, [](C t) { return t.button[1]; }, 4.5},
+        {"combo box, spinner", "label while pressed", [](C t) { return t.buttontext[2]; }, [](C t) { return t.button[2]; }, 4.5},
+        {"dialog, tooltip, colour picker, value box", "text on the box", [](C t) { return t.text; }, [](C t) { return t.background; }, 4.5},
+        {"disabled widgets", "dimmed text on the box", [](C t) { return dimmed(t.text); }, [](C t) { return dimmed(t.background); }, 3},
+        {"disabled widgets", "dimmed text on the window", [](C t) { return dimmed(t.text); }, [](C t) { return t.windowbackground; }, 3},
+        {"disabled widgets", "dimmed label on a dimmed body", [](C t) { return dimmed(t.buttontext[0]); }, [](C t) { return dimmed(t.button[0]); }, 3},
+    };
+    vellix::loadedtheme lightsans = vellix::lightsans(), darksans = vellix::darksans();
+    const struct {
+        const char *name;
+        vellix::theme *t;
+    } cases[] = {{"light", vellix::light()}, {"dark", vellix::dark()}, {"light sans", lightsans.get()},
+                 {"dark sans", darksans.get()}};
+    for (const auto &c : cases) {
+        const vellix::theme &t = *c.t;
+        for (const drawnpair &p : pairs) {
+            const Color back = over(p.back(t), t.windowbackground);
+            const Color front = over(p.front(t), back);
+            EXPECT_GE(contrast(front, back), p.least)
+                << c.name << ", " << p.widget << ", " << p.what << ": " << front << " on " << back;
+        }
+    }
 }
