@@ -429,3 +429,23 @@ TEST_F(lists, rowiconsaredrawnleftofthetextandlineupthetexts)
     EXPECT_NE(dim, got[0]);
     for (const Color &p : dim) EXPECT_FALSE(p == th.text);
 }
+
+// A list half out of a scroll box's view clips its rows to both its own box and the view: the
+// selected row that lies below the view is not drawn there.
+TEST_F(lists, alisthalfoutofascrollboxsviewstaysclippedtotheview)
+{
+    s.nodes.clear();
+    scrollbox box{nullptr, &th, 0, 0, 300, 100};
+    box.children.nodes() = {l};
+    l->pos = {10, 50};                      // rows 0 and 1 in view, from row 3 on below it
+    l->select(3);
+    s.nodes = {&box};
+    hx::movemouse(400, 400);
+    frame();
+    EXPECT_EQ(hx::pixel(100, 55), th.background);
+    EXPECT_EQ(hx::pixel(100, 90), th.background);
+    EXPECT_NE(hx::pixel(100, 120), th.textfieldbg);   // row 3, at 110 to 130, is out of view
+    box.scroll.y = 30;                      // scrolled up by 30: row 3 now at 80 to 100, in view
+    frame();
+    EXPECT_EQ(hx::pixel(100, 90), th.textfieldbg);
+}

@@ -1,4 +1,5 @@
 // listview: clicks, keys, wheel and scrollbar every frame, then the rows in view
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/listview.hpp>
 #include <vellix/toint.hpp>
 
@@ -282,7 +283,7 @@ void listview::draw()
     const Font f = textfont(&t);
     const float fsz = clean(fs);
     const float indent = rowicons.empty() ? 0.0f : fsz * 1.3f;   // the icon and a gap
-    BeginScissorMode(toint(x), toint(y), toint(roww), toint(h));
+    beginclip(Rectangle{x, y, roww, h});   // within a container's clip, when it lies in one
     // Only the rows in view: from the one at the top edge to the one at the bottom edge.
     const std::size_t n = items.size();
     auto rowindex = [n](double r) { return r > 0.0 ? std::min(n, static_cast<std::size_t>(std::min(r, 1e18))) : 0; };
@@ -300,7 +301,7 @@ void listview::draw()
                        shade(t.text));
         if (live && static_cast<int>(i) == current) DrawRectangleLinesEx(r, 1, t.buttonborder[1]);
     }
-    EndScissorMode();
+    endclip();
 
     if (bar.width > 0.0f) {
         DrawRectangleRec(bar, shade(t.button[0]));

@@ -33,9 +33,10 @@
 // also around the current row); textfieldbg marks selected rows, button[1] the row under the
 // pointer; text colours the rows, in the theme's font (raylib's default when the theme's is
 // empty). The scrollbar's track is button[0], its thumb buttonborder[0] (buttonborder[1] while
-// hovered or dragged). The rows are clipped to the box with raylib's scissor mode, which does not
-// nest: a list drawn inside another scissor region ends it. With a null theme nothing is drawn
-// and no input is taken.
+// hovered or dragged). The rows are clipped to the box with raylib's scissor mode, within the
+// clip of the containers it lies in (container.hpp: beginclip), so a list half scrolled out of a
+// scroll box shows only its part in view; a scissor region set by the application is ended. With
+// a null theme nothing is drawn and no input is taken.
 #ifndef VELLIX_SCENES_TWOD_LISTVIEW_HPP
 #define VELLIX_SCENES_TWOD_LISTVIEW_HPP
 
