@@ -307,7 +307,7 @@ void listview::draw()
         DrawRectangleRec(bar, shade(t.button[0]));
         const Rectangle th = thumb();
         const bool hot = !disabled && (dragging || CheckCollisionPointRec(GetMousePosition(), th));
-        DrawRectangleRec(th, shade(hot ? t.buttonborder[1] : t.buttonborder[0]));
+        DrawRectangleRec(th, shade(ink(hot ? t.buttonborder[1] : t.buttonborder[0], t)));
     }
     DrawRectangleLinesEx(box, 1, shade(live ? t.buttonborder[1] : t.border));
     // Last: the callback may change the list, which this frame has finished with.

@@ -57,7 +57,7 @@ void progressbar::draw()
             // Over the part done in the toggles' label colour, over the track in text: no one
             // colour reads on both. Split where the fill ends inside the letters.
             const float edge = pos.x + f * w;
-            const Color done = shade(theme->booleantext[3]), rest = shade(theme->text);
+            const Color done = shade(ink(theme->booleantext[3], *theme)), rest = shade(theme->text);
             if (edge <= at.x || f <= 0) {
                 DrawTextEx(font, percent, at, fs, 1.0f, rest);
             } else if (edge >= at.x + t.x) {

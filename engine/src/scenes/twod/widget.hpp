@@ -5,6 +5,8 @@
 // Their theme pointer must not be null when they are drawn (an icon built with a colour aside).
 // A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
 // and no keys. Neither a click nor Tab from the focus node focuses it: Tab passes it by.
+// Marks a user must see (check marks, outlines, scroll thumbs, toggle labels) are never drawn
+// wholly transparent: ink() gives them the theme's text colour instead.
 #ifndef VELLIX_SCENES_TWOD_WIDGET_HPP
 #define VELLIX_SCENES_TWOD_WIDGET_HPP
 
@@ -31,6 +33,11 @@ constexpr Color dimmed(Color col)
     col.a = static_cast<unsigned char>(col.a / 2);
     return col;
 }
+
+// The colour of a mark a user must see (a check mark, an outline, a scroll thumb, a label on a
+// fill): col, or the theme's text colour where col is wholly transparent, as the default theme's
+// toggle labels, outlines and focus colours are.
+inline Color ink(Color col, const vellix::theme &t) { return col.a ? col : t.text; }
 
 // A widget that can be disabled. Its texture is stored, never drawn.
 struct widget : virtual tinted {
