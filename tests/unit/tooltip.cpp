@@ -210,6 +210,17 @@ TEST_F(tooltips, asteadyframeallocatesnothingwhileshownorwaiting)
     restat(400, 400, 1);
     restat(120, 110, 1);
     EXPECT_EQ(allocationsover(10), 0);
+    // Over a child of nested containers, found anew every frame.
+    scrollbox inner{nullptr, &th, 10, 10, 200, 100};
+    windowbox outer{nullptr, &th, 100, 100, 260, 200, "window", 20};
+    inner.children.nodes() = {&box};
+    outer.children.nodes() = {&inner};
+    box.pos = {10, 10};
+    s.nodes = {&outer, &tip};
+    restat(400, 400, 1);
+    restat(130, 160, 40);
+    ASSERT_TRUE(tip.isshown());
+    EXPECT_EQ(allocationsover(30), 0);
 }
 
 // A child of a container shows its tooltip where the container puts it on the screen, and only
