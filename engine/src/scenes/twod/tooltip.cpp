@@ -57,7 +57,7 @@ void tooltip::draw()
     const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over);
     const double now = GetTime();
 
-    if (!inside) {
+    if (!inside || guilocked()) {   // locked, nothing is hovered
         shown = resting = blocked = false;
         return;
     }
