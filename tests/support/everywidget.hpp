@@ -50,6 +50,7 @@ inline widgetset everywidget(vellix::theme *th, float x, float y, float w, float
         std::make_shared<groupbox>(nullptr, th, x, y, w, h, "group", 20),
         std::make_shared<statusbar>(nullptr, th, x, y, w, h, "status", 20),
         std::make_shared<dropdown>(nullptr, th, x, y, w, h, std::vector<std::string>{"apple", "banana", "cherry"}, 20),
+        std::make_shared<combobox>(nullptr, th, x, y, w, h, std::vector<std::string>{"slow", "fast"}, 20),
         std::make_shared<colorpicker>(nullptr, th, x, y, w, h, RED),
         std::make_shared<tooltip>(th, nullptr, Rectangle{x, y, w, h}, "tip", 16.0f, 0.0),
         std::make_shared<listview>(nullptr, th, x, y, w, h, 20.0f, std::vector<std::string>{"one", "two", "three"}, true),

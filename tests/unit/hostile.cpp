@@ -464,6 +464,10 @@ TEST_F(values, valuesofeverywidget)
                 d->fs = v;
                 d->rows = n;
                 d->selected = n;
+            } else if (auto *cb = dynamic_cast<combobox *>(raw)) {
+                cb->fs = cb->segment = v;
+                cb->selected = n;
+                cb->options.push_back(longest);
             } else if (auto *cp = dynamic_cast<colorpicker *>(raw)) {
                 cp->fs = v;
             } else if (auto *t = dynamic_cast<tooltip *>(raw)) {
@@ -511,6 +515,10 @@ TEST_F(values, valuesofeverywidget)
             if (auto *d = dynamic_cast<dropdown *>(node.get())) {
                 EXPECT_TRUE(d->selected == -1 || (d->selected >= 0 && d->selected < int(d->options.size())))
                     << d->selected;
+            }
+            if (auto *cb = dynamic_cast<combobox *>(node.get())) {
+                EXPECT_TRUE(cb->selected == -1 || (cb->selected >= 0 && cb->selected < int(cb->options.size())))
+                    << cb->selected;
             }
             if (auto *tb = dynamic_cast<tabbar *>(node.get())) {   // out of range: no page shown
                 if (tb->current < 0 || tb->current >= int(tb->pages.size())) {

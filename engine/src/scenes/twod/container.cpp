@@ -86,6 +86,14 @@ childlist::~childlist()
     orphans().push_back(list);
 }
 
+void beginclip(Rectangle r)
+{
+    const Rectangle c = finiterect(clipping ? overlap(clipnow, finiterect(r)) : finiterect(r));
+    BeginScissorMode(toint(c.x), toint(c.y), toint(c.width), toint(c.height));
+}
+
+void endclip() { applyclip(); }
+
 container::~container()
 {
     for (passmark *m = marks; m; m = m->prev) m->alive = false;

@@ -101,6 +101,12 @@ private:
     bool handon(bool all, op &&f);
 };
 
+// Clips what is drawn next to r, within the clip of the containers drawn now (raylib's scissor
+// does not nest, so a widget that clips part of itself asks here); endclip() gives theirs back,
+// or none outside containers.
+void beginclip(Rectangle r);
+void endclip();
+
 // The finite part of v, else fallback: how containers read sizes and scrolls.
 inline float finiteor(float v, float fallback) { return v == v && v - v == 0 ? v : fallback; }
 

@@ -288,7 +288,7 @@ void dropdown::drawlist()
         const float thumb = std::min(track.height, std::max(4.0f, part * track.height));
         const float top = std::min(track.y + at * track.height, track.y + track.height - thumb);
         DrawRectangleRec(track, theme->button[0]);
-        DrawRectangleRec(Rectangle{track.x, top, BARWIDTH, thumb}, theme->buttonborder[0]);
+        DrawRectangleRec(Rectangle{track.x, top, BARWIDTH, thumb}, ink(theme->buttonborder[0], *theme));
     }
     DrawRectangleLinesEx(area, 1, theme->border);
 }

@@ -88,6 +88,14 @@ private:
 bool haskeyboard(const std::vector<node *> &l);
 // Takes the keyboard from every node of l and of the lists its containers show now.
 void blur(const std::vector<node *> &l);
+// Where n lies among l and the lists its containers show now: the number of containers around it
+// (-1 when it is in none of those lists), what their passes add to its pos (shift), and the part
+// of the screen their views leave it (clip; empty when there are none).
+int placement(const std::vector<node *> &l, const node *n, Vector2 &shift, Rectangle &clip);
+// The last container of l, or of the lists its containers show now, that traps the focus, or null.
+container *trapping(const std::vector<node *> &l);
+// Whether n is in a list that c shows now, or in those of the containers there.
+bool inside(container *c, const node *n);
 
 } // namespace vellix::nodes::twod
 

@@ -125,7 +125,7 @@ void scrollbox::draw()
     for (int axis = 0; axis < 2; axis++) {
         if (!geometry(axis, track, thumb)) continue;
         DrawRectangleRec(track, shade(theme->button[0]));
-        DrawRectangleRec(thumb, shade(theme->button[dragging == axis ? 2 : 1]));
+        DrawRectangleRec(thumb, shade(ink(theme->buttonborder[dragging == axis ? 1 : 0], *theme)));
     }
     DrawRectangleLinesEx(whole, 1, shade(theme->border));
 }

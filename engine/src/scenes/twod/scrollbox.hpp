@@ -11,7 +11,7 @@
 // Disabled, the box neither scrolls nor takes the bars; its children keep their own state.
 //
 // Theme colours: filled with background, outlined in border; bar tracks in button[0], thumbs in
-// button[1] (button[2] while dragged).
+// buttonborder[0] (buttonborder[1] while dragged), as the list view's.
 #ifndef VELLIX_SCENES_TWOD_SCROLLBOX_HPP
 #define VELLIX_SCENES_TWOD_SCROLLBOX_HPP
 

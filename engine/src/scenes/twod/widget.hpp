@@ -15,6 +15,9 @@
 // takes no input: no clicks, keys or wheel; a drag under way ends. The focus stays where it is (the
 // focus node moves it neither by click nor by Tab), an open list stays open, text being typed
 // stays; unlocking gives input back to all of it.
+//
+// Marks a user must see (check marks, outlines, scroll thumbs, toggle labels) are never drawn
+// wholly transparent: ink() gives them the theme's text colour instead.
 #ifndef VELLIX_SCENES_TWOD_WIDGET_HPP
 #define VELLIX_SCENES_TWOD_WIDGET_HPP
 
@@ -45,6 +48,11 @@ constexpr Color dimmed(Color col)
 // Locks (on) or unlocks every widget's input; see above.
 void guilock(bool on);
 bool guilocked();
+
+// The colour of a mark a user must see (a check mark, an outline, a scroll thumb, a label on a
+// fill): col, or the theme's text colour where col is wholly transparent, as the default theme's
+// toggle labels, outlines and focus colours are.
+inline Color ink(Color col, const vellix::theme &t) { return col.a ? col : t.text; }
 
 // A widget that can be disabled. Its texture is stored, never drawn.
 struct widget : virtual tinted {

@@ -43,15 +43,18 @@ void windowbox::draw()
     const Rectangle top{pos.x, pos.y, whole.width, bar()};
     const Rectangle close = closebutton();
     DrawRectangleRec(whole, shade(theme->background));
-    DrawRectangleRec(top, shade(theme->button[dragging ? 2 : 0]));
-    if (!inert() && CheckCollisionPointRec(m, close)) DrawRectangleRec(close, shade(theme->button[1]));
+    // The bar's letters and the cross take the label colour that goes with what lies beneath them.
+    const int state = dragging ? 2 : 0;
+    const bool overclose = !inert() && CheckCollisionPointRec(m, close);
+    DrawRectangleRec(top, shade(theme->button[state]));
+    if (overclose) DrawRectangleRec(close, shade(theme->button[1]));
     const float inset = close.width * 0.3f;
     drawicon(icons::CROSS, Rectangle{close.x + inset, close.y + inset, close.width - 2 * inset, close.height - 2 * inset},
-             shade(theme->buttontext[0]));
+             shade(theme->buttontext[overclose ? 1 : state]));
     const Font f = textfont(theme);
     const Vector2 t = MeasureTextEx(f, title.c_str(), size0(fs), 1.0f);
     DrawTextEx(f, title.c_str(), Vector2{pos.x + 8, pos.y + (top.height - t.y) * 0.5f}, size0(fs), 1.0f,
-               shade(theme->buttontext[0]));
+               shade(theme->buttontext[state]));
     DrawRectangleLinesEx(whole, 1, shade(theme->border));
     drawshown();
 }
