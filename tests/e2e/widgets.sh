@@ -3,11 +3,13 @@
 # a person does, with idle frames between the strokes: the checkbox, the radio and toggle groups,
 # a spinner held on its plus button (repeating) that drives a progress bar, a value box typed
 # into and clamped, a dropdown opened by a click, scrolled by the wheel and picked by type-ahead,
-# a list view with Ctrl and Shift clicks, the colour picker's hex typed and its panel dragged, a
-# scroll box by wheel, by its bar and by Tab to a child out of view, a tab bar by clicks and keys,
-# a window box dragged by its title and closed, a tooltip, and a modal dialog made by a button,
-# answered by Enter after Tab went round its buttons, then made again and answered by Escape.
-# At its end the program prints each widget's state; every line is compared exactly.
+# a list view with Ctrl and Shift clicks, the colour picker's hex typed, its panel dragged and an
+# arrow held on it, a scroll box by wheel, by its bar and by Tab to a child out of view, a tab bar
+# by clicks and keys, a window box dragged by its title and closed, a tooltip, and a modal dialog
+# made by a button, answered by Enter after Tab went round its buttons, then made again and
+# answered by Escape.
+# F5 makes the program print the scrolls and the colour as they are; at its end it prints each
+# widget's state. Every line is compared exactly, in order.
 # Arguments: build directory, source directory.
 set -u
 build=${1:?build directory}
@@ -143,11 +145,19 @@ modclick shift 350 347
 key shift+Down
 wheel 5 350 290 2
 # Tab to the colour picker: a typed hex with alpha; a drag of its panel out past the bottom left
-# (no brightness); a click on its hex row and another typed value.
+# (no saturation, no brightness, the alpha kept); Shift+Up held, repeating up to full brightness;
+# a click on its hex row and another typed value.
 key Tab
 typed '#80ff0040'
 key Return
+snap
 drag 390 480 250 610
+snap
+xdotool keydown shift keydown Up
+sleep 1.2
+xdotool keyup Up keyup shift
+sleep 0.15
+snap
 click 400 620
 typed 3366cc
 key Return
@@ -201,11 +211,14 @@ rc=$?
 xvfb_stop
 
 want=(
-    'snap: dropdown 3 scrollbox 0 listview 0'
-    'snap: dropdown 0 scrollbox 80 listview 162'
-    'snap: dropdown 0 scrollbox 234 listview 162'
-    'snap: dropdown 0 scrollbox 0 listview 162'
-    'snap: dropdown 0 scrollbox 234 listview 162'
+    'snap: dropdown 3 listview 0 colour #E62937 scrollbox 0'
+    'snap: dropdown 0 listview 162 colour #80FF0040 scrollbox 0'
+    'snap: dropdown 0 listview 162 colour #00000040 scrollbox 0'
+    'snap: dropdown 0 listview 162 colour #FFFFFF40 scrollbox 0'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 80'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 234'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 0'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 234'
     'checkbox: on flips 3'
     'radio: 2 large changes 4'
     'toggle: 1 centre changes 3'
@@ -215,7 +228,7 @@ want=(
     'dropdown: 17 peach (apricot cherry peach)'
     'label: 3 lines: You picked | peach from the | list'
     'listview: 3 4 5 6 scroll 162'
-    'colorpicker: #3366CC (#80FF0040 drag:#00000040 #3366CC)'
+    'colorpicker: #3366CC'
     'scrollbox: scroll 234 checked 0 1 7'
     'tabbar: 2 Three (1 2 0 1 2) checked 2'
     'windowbox: at 560 470 tool on closed'

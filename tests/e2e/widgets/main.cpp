@@ -2,7 +2,7 @@
 // spinner driving a progress bar, value box, dropdown driving a wrapping label, list view, colour
 // picker, a scroll box of checkboxes, a tab bar with a checkbox on each page, a window box with a
 // checkbox, and a button with a tooltip that opens a dialog, made anew each time and deleted
-// once answered. F5 prints a snapshot line of the scrolls; at its end (Escape) it prints what
+// once answered. F5 prints a line of the scrolls and the colour now; at its end (Escape) it prints what
 // each widget holds and what the user changed, one line per widget.
 
 #include <murmel/term.hpp>
@@ -67,10 +67,9 @@ public:
 
     int flips = 0, radiochanges = 0, togglechanges = 0, dialogs = 0;
     double highest = 0;
-    std::vector<std::string> gains, fruits, switches, colours;
+    std::vector<std::string> gains, fruits, switches;
     std::vector<int> answers;
     bool toolsclosed = false, tipshown = false;
-    twod::colorpicker::part lastdrag = twod::colorpicker::NONE;
 
     const char *CONF() override { return "widgets.tdf"; }
 
@@ -118,10 +117,6 @@ public:
         for (int i = 0; i < 30; i++) lines.push_back("row " + number(i, 0));
         rows = std::make_unique<twod::listview>(nullptr, t, 290, 215, 220, 150, 18, lines, true);
         paint = std::make_unique<twod::colorpicker>(nullptr, t, 290, 380, 222, 252, RED, 16);
-        // Typed values are logged as they come, a drag by where it ends (watched in draw).
-        paint->onchange = [this] {
-            if (paint->dragged() == twod::colorpicker::NONE) colours.push_back(paint->hextext());
-        };
 
         scroller = std::make_unique<twod::scrollbox>(nullptr, t, 540, 20, 200, 150);
         for (int i = 0; i < 8; i++) {
@@ -181,12 +176,10 @@ public:
     {
         s.draw();
         tipshown = tipshown || tip->isshown();
-        if (lastdrag != twod::colorpicker::NONE && paint->dragged() == twod::colorpicker::NONE)
-            colours.push_back(std::string("drag:") + paint->hextext());
-        lastdrag = paint->dragged();
         if (IsKeyPressed(KEY_F5)) {
-            std::printf("snap: dropdown %zu scrollbox %s listview %s\n", fruit->isopen() ? fruit->firstshown() : 0,
-                        number(scroller->scroll.y, 0).c_str(), number(rows->scroll, 0).c_str());
+            std::printf("snap: dropdown %zu listview %s colour %s scrollbox %s\n",
+                        fruit->isopen() ? fruit->firstshown() : 0, number(rows->scroll, 0).c_str(), paint->hextext(),
+                        number(scroller->scroll.y, 0).c_str());
             std::fflush(stdout);
         }
     }
@@ -216,7 +209,7 @@ public:
         parts.clear();
         for (std::size_t i : rows->selected()) parts.push_back(number(static_cast<double>(i), 0));
         std::printf("listview: %s scroll %s\n", joined(parts).c_str(), number(rows->scroll, 0).c_str());
-        std::printf("colorpicker: %s (%s)\n", paint->hextext(), joined(colours).c_str());
+        std::printf("colorpicker: %s\n", paint->hextext());
         parts.clear();
         for (std::size_t i = 0; i < children.size(); i++)
             if (children[i]->checked) parts.push_back(number(static_cast<double>(i), 0));
