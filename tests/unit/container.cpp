@@ -220,8 +220,10 @@ TEST_F(boxes, awidgetthatusesthewheeltakesit)
     listview shortlist(nullptr, &th, 10, 150, 200, 100, 18, {"one", "two"});
     valuebox number(nullptr, &th, 10, 300, 100, 30, 0, 10, 5);
     textedit notes(nullptr, &th, 10, 350, 200, 60, 20, "1\n2\n3\n4\n5\n6\n7\n8\n9");
+    dropdown pick(nullptr, &th, 10, 450, 150, 30, many, 18);
+    pick.rows = 3;
     counter far(0, 0, 10, 1000);
-    box.children.nodes() = {&longlist, &shortlist, &number, &notes, &far};
+    box.children.nodes() = {&longlist, &shortlist, &number, &notes, &pick, &far};
     s.nodes = {&box};
     frame();
 
@@ -241,6 +243,14 @@ TEST_F(boxes, awidgetthatusesthewheeltakesit)
     wheel(50, 90, -1);              // over the editing box, whose lines do not fit
     EXPECT_GT(notes.scroll.y, 0);
     EXPECT_FLOAT_EQ(box.scroll.y, 280);
+
+    box.scroll.y = 430;             // the dropdown at 20 on the screen, its open list below
+    frame();
+    click(50, 35);
+    ASSERT_TRUE(pick.isopen());
+    wheel(50, 80, -1);
+    EXPECT_EQ(pick.firstshown(), 1u);
+    EXPECT_FLOAT_EQ(box.scroll.y, 430);
 }
 
 // The passes: every child booted and exited, ticked and drawn once a pass; a child removed
