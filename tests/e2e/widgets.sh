@@ -190,13 +190,16 @@ drag 600 355 620 485
 click 580 522
 click 765 485
 # The button's tooltip, after resting on it; then its dialog: a click beneath on the checkbox does
-# nothing, Tab four times round its three buttons to "No", Enter. Made again, Escape cancels it.
+# nothing, a rest on the button beneath shows no tooltip, Tab four times round its three buttons
+# to "No", Enter. Made again, Escape cancels it.
 xdotool mousemove --window "$win" 820 350
 sleep 0.3
 xdotool mousemove --window "$win" 822 352
 sleep 1.2
 click 822 352
 click 30 32
+xdotool mousemove --window "$win" 822 352
+sleep 1.2
 for i in 1 2 3 4; do key Tab; done
 key Return
 sleep 0.2
@@ -232,7 +235,7 @@ want=(
     'scrollbox: scroll 234 checked 0 1 7'
     'tabbar: 2 Three (1 2 0 1 2) checked 2'
     'windowbox: at 560 470 tool on closed'
-    'tooltip: shown'
+    'tooltip: shown 1 times'
     'dialog: opened 2 answers 1 2 open now no'
 )
 # Every line, in order: the snapshots as the run went, then the state at the end.

@@ -65,11 +65,11 @@ public:
     std::unique_ptr<twod::focus> keys;
     std::unique_ptr<twod::tooltip> tip;
 
-    int flips = 0, radiochanges = 0, togglechanges = 0, dialogs = 0;
+    int flips = 0, radiochanges = 0, togglechanges = 0, dialogs = 0, tips = 0;
     double highest = 0;
     std::vector<std::string> gains, fruits, switches;
     std::vector<int> answers;
-    bool toolsclosed = false, tipshown = false;
+    bool toolsclosed = false, tipup = false;
 
     const char *CONF() override { return "widgets.tdf"; }
 
@@ -175,7 +175,8 @@ public:
     void draw() override
     {
         s.draw();
-        tipshown = tipshown || tip->isshown();
+        if (tip->isshown() && !tipup) tips++;
+        tipup = tip->isshown();
         if (IsKeyPressed(KEY_F5)) {
             std::printf("snap: dropdown %zu listview %s colour %s scrollbox %s\n",
                         fruit->isopen() ? fruit->firstshown() : 0, number(rows->scroll, 0).c_str(), paint->hextext(),
@@ -224,7 +225,7 @@ public:
                     joined(switches).c_str(), joined(parts).c_str());
         std::printf("windowbox: at %s %s tool %s %s\n", number(tools->pos.x, 0).c_str(), number(tools->pos.y, 0).c_str(),
                     tool->checked ? "on" : "off", toolsclosed ? "closed" : "open");
-        std::printf("tooltip: %s\n", tipshown ? "shown" : "never shown");
+        std::printf("tooltip: shown %d times\n", tips);
         parts.clear();
         for (int a : answers) parts.push_back(number(a, 0));
         std::printf("dialog: opened %d answers %s open now %s\n", dialogs, joined(parts).c_str(),

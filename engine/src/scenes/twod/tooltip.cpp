@@ -1,5 +1,6 @@
 // tooltip: the rest over the target timed on GetTime, then a box kept inside the window
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
@@ -18,6 +19,18 @@ bool anybuttondown()
 {
     for (int b = MOUSE_BUTTON_LEFT; b <= MOUSE_BUTTON_BACK; b++)
         if (IsMouseButtonDown(b) || IsMouseButtonPressed(b)) return true;
+    return false;
+}
+
+// Whether an open dialog (a container that traps the focus) lies over the target: one listed
+// after the target node, or any one listed for a rectangle. What lies beneath takes no input.
+bool beneathtrap(const vellix::scene *s, const node *target)
+{
+    if (!s) return false;
+    auto from = s->nodes.begin();
+    if (target && (from = std::find(s->nodes.begin(), s->nodes.end(), target)) != s->nodes.end()) ++from;
+    for (auto it = from; it != s->nodes.end(); ++it)
+        if (const auto *c = dynamic_cast<const container *>(*it); c && c->traps()) return true;
     return false;
 }
 
@@ -46,7 +59,7 @@ void tooltip::draw()
 {
     const Vector2 mouse = GetMousePosition();
     Rectangle over{};
-    const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over);
+    const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over) && !beneathtrap(s, target);
     const double now = GetTime();
 
     if (!inside) {

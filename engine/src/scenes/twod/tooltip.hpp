@@ -8,6 +8,8 @@
 // pointer, moved so that it stays inside the window. It hides when the pointer leaves the target
 // or a mouse button goes down, and then stays hidden until the pointer has left the target and
 // rested over it again. A move of more than a few pixels before it shows starts the wait again.
+// While a dialog of the scene is open over the target (listed after the target node; for a
+// rectangle, listed anywhere), the target takes no input and its text does not show.
 //
 // The application deletes nodes at will: before every use the tooltip looks for its target node
 // in the scene's list by address, and a target that is not listed is never touched (nothing is
