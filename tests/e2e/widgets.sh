@@ -154,20 +154,24 @@ snap
 drag 390 480 250 610
 snap
 xdotool keydown shift keydown Up
-sleep 1.2
+sleep 1.5
 xdotool keyup Up keyup shift
 sleep 0.15
 snap
 click 400 620
 typed 3366cc
 key Return
-# The scroll box (children every 50 from y 10, each 24 tall; 150 high): a click on child 0, two
-# notches down, its bar dragged to the bottom and back to the top, a click on child 1 and Tab on
-# to child 7, out of view, then Space.
+# The scroll box (checkboxes every 50 from y 10, each 24 tall, then a list of three rows in view
+# at 410; 150 high): a click on child 0, two notches down, its bar dragged to the bottom, a notch
+# up, a notch down over the list's top row (the list scrolls, the box not), the bar dragged back to
+# the top, a click on child 1 and Tab on to child 7, out of view, then Space.
 click 560 42
 wheel 5 640 100 2
 snap
 drag 734 80 734 300
+snap
+wheel 4 600 60 1
+wheel 5 600 155 1
 snap
 drag 734 140 734 5
 snap
@@ -175,8 +179,9 @@ click 560 92
 for i in 1 2 3 4 5 6; do key Tab; done
 snap
 key space
-# Tab to the tab bar: Right; a click on "Three" and on its page's checkbox; Ctrl+Tab wraps to
+# Tab past the list to the tab bar: Right; a click on "Three" and on its page's checkbox; Ctrl+Tab wraps to
 # the first page; a click on "Two", then Right.
+key Tab
 key Tab
 key Right
 click 680 200
@@ -200,10 +205,13 @@ click 822 352
 click 30 32
 xdotool mousemove --window "$win" 822 352
 sleep 1.2
+# Off the button again, so that no rest on it runs on when the dialog has gone.
+xdotool mousemove --window "$win" 450 260
 for i in 1 2 3 4; do key Tab; done
 key Return
 sleep 0.2
 click 822 352
+xdotool mousemove --window "$win" 450 260
 key Escape
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the Escape that cancelled the dialog closed the window"
@@ -214,14 +222,15 @@ rc=$?
 xvfb_stop
 
 want=(
-    'snap: dropdown 3 listview 0 colour #E62937 scrollbox 0'
-    'snap: dropdown 0 listview 162 colour #80FF0040 scrollbox 0'
-    'snap: dropdown 0 listview 162 colour #00000040 scrollbox 0'
-    'snap: dropdown 0 listview 162 colour #FFFFFF40 scrollbox 0'
-    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 80'
-    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 234'
-    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 0'
-    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 234'
+    'snap: dropdown 3 listview 0 colour #E62937 scrollbox 0 inner 0'
+    'snap: dropdown 0 listview 162 colour #80FF0040 scrollbox 0 inner 0'
+    'snap: dropdown 0 listview 162 colour #00000040 scrollbox 0 inner 0'
+    'snap: dropdown 0 listview 162 colour #FFFFFF40 scrollbox 0 inner 0'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 80 inner 0'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 332 inner 0'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 292 inner 72'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 0 inner 72'
+    'snap: dropdown 0 listview 162 colour #3366CC scrollbox 234 inner 72'
     'checkbox: on flips 3'
     'radio: 2 large changes 4'
     'toggle: 1 centre changes 3'
@@ -232,7 +241,7 @@ want=(
     'label: 3 lines: You picked | peach from the | list'
     'listview: 3 4 5 6 scroll 162'
     'colorpicker: #3366CC'
-    'scrollbox: scroll 234 checked 0 1 7'
+    'scrollbox: scroll 332 checked 0 1 7 inner 72'
     'tabbar: 2 Three (1 2 0 1 2) checked 2'
     'windowbox: at 560 470 tool on closed'
     'tooltip: shown 1 times'

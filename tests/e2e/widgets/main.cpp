@@ -1,6 +1,6 @@
 // A form of the newer widgets in one window, for widgets.sh: checkbox, radio and toggle groups,
 // spinner driving a progress bar, value box, dropdown driving a wrapping label, list view, colour
-// picker, a scroll box of checkboxes, a tab bar with a checkbox on each page, a window box with a
+// picker, a scroll box of checkboxes and a list, a tab bar with a checkbox on each page, a window box with a
 // checkbox, and a button with a tooltip that opens a dialog, made anew each time and deleted
 // once answered. F5 prints a line of the scrolls and the colour now; at its end (Escape) it prints what
 // each widget holds and what the user changed, one line per widget.
@@ -56,6 +56,7 @@ public:
     std::unique_ptr<twod::colorpicker> paint;
     std::unique_ptr<twod::scrollbox> scroller;
     std::vector<std::unique_ptr<twod::checkbox>> children;
+    std::unique_ptr<twod::listview> inner;
     std::unique_ptr<twod::tabbar> tabs;
     std::vector<std::unique_ptr<twod::checkbox>> pagechecks;
     std::unique_ptr<twod::windowbox> tools;
@@ -124,6 +125,10 @@ public:
                                                                 150, 24, "child " + number(i, 0), 20));
             scroller->children.nodes().push_back(children.back().get());
         }
+        std::vector<std::string> few;
+        for (int i = 0; i < 10; i++) few.push_back("line " + number(i, 0));
+        inner = std::make_unique<twod::listview>(nullptr, t, 10, 410, 170, 72, 18, few);
+        scroller->children.nodes().push_back(inner.get());
         tabs = std::make_unique<twod::tabbar>(nullptr, t, 540, 185, 340, 140, 20);
         for (const char *title : {"One", "Two", "Three"}) {
             pagechecks.push_back(std::make_unique<twod::checkbox>(nullptr, t, 10, 10, 200, 24,
@@ -178,9 +183,9 @@ public:
         if (tip->isshown() && !tipup) tips++;
         tipup = tip->isshown();
         if (IsKeyPressed(KEY_F5)) {
-            std::printf("snap: dropdown %zu listview %s colour %s scrollbox %s\n",
+            std::printf("snap: dropdown %zu listview %s colour %s scrollbox %s inner %s\n",
                         fruit->isopen() ? fruit->firstshown() : 0, number(rows->scroll, 0).c_str(), paint->hextext(),
-                        number(scroller->scroll.y, 0).c_str());
+                        number(scroller->scroll.y, 0).c_str(), number(inner->scroll, 0).c_str());
             std::fflush(stdout);
         }
     }
@@ -214,7 +219,8 @@ public:
         parts.clear();
         for (std::size_t i = 0; i < children.size(); i++)
             if (children[i]->checked) parts.push_back(number(static_cast<double>(i), 0));
-        std::printf("scrollbox: scroll %s checked %s\n", number(scroller->scroll.y, 0).c_str(), joined(parts).c_str());
+        std::printf("scrollbox: scroll %s checked %s inner %s\n", number(scroller->scroll.y, 0).c_str(),
+                    joined(parts).c_str(), number(inner->scroll, 0).c_str());
         parts.clear();
         for (std::size_t i = 0; i < pagechecks.size(); i++)
             if (pagechecks[i]->checked) parts.push_back(number(static_cast<double>(i), 0));
