@@ -505,6 +505,13 @@ void images()
     put("images", "rotate-format-palette.bin",
         program(31, 7, 4, std::string(1, 26) + "\x04" + std::string(1, 31) + intmax + std::string(1, 33) + intmax +
                               std::string(1, 18) + intmax + std::string(1, 22) + intmax + intmax + intmin + intmin));
+    // Found by the fuzzer: ImageFromImage of a rectangle far taller than the image walked every
+    // row of the rectangle (half a minute); its cost must follow the rows it overlaps.
+    const unsigned char tall[] = {
+        0x55, 0x7a, 0x7a, 0x9f, 0xc4, 0xe9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0x16, 0, 0xef, 2, 2, 2, 0xef, 2, 2, 7, 2, 0x56, 0x57, 0x57, 0xfc, 2, 0x7e, 2, 0x22, 2, 0, 0, 0, 0xa0,
+        2, 0, 0x15, 0, 0x17, 0x10, 0x20, 0x10, 0xff};
+    put("images", "fromimage-tall.bin", std::string(reinterpret_cast<const char *>(tall), sizeof tall));
 }
 
 } // namespace

@@ -24,8 +24,11 @@ bool rasterising();                // false when draw calls are recorded only
 bool softwarerendering();          // the renderer is SDL's software one (always so headless)
 
 // Draws the source rectangle of a texture into the destination rectangle (render pixels),
-// multiplied by tint, alpha-blended. Not recorded. Unknown ids and id 0 draw nothing.
+// multiplied by tint, alpha-blended. Not recorded. Unknown ids and id 0 draw nothing. blit scales
+// as SDL scales (a texel of a huge glyph stays a square of one colour whatever the filter);
+// blitsampled samples as raylib's GPU does, DrawTexturePro's pixels.
 void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint);
+void blitsampled(unsigned int textureid, Rectangle src, Rectangle dst, Color tint);
 
 // Creates an RGBA8 texture from pixels (width*height*4 bytes, may be null); returns its id or 0.
 // Ids are never reused while the window is open.

@@ -32,7 +32,7 @@ void choice::select(int i)
 void choice::input()
 {
     const int n = static_cast<int>(std::min<std::size_t>(options.size(), 0x7fffffff));
-    hot = disabled ? -1 : at(GetMousePosition());
+    hot = inert() ? -1 : at(GetMousePosition());
     justpressed = pressedhere();
     if (justpressed && hot >= 0) select(hot);
     if (!haskeys() || n == 0) return;

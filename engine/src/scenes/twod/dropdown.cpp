@@ -246,7 +246,7 @@ void dropdown::draw()
     settle();
     if (disabled) {
         if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) focused = false;
-    } else {
+    } else if (!guilocked()) {
         mouse();
         if (haskeys()) keys();
     }

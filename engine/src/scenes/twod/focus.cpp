@@ -189,6 +189,10 @@ void focus::reveal(node *n)
 void focus::settle()
 {
     if (!listed(current)) current = nullptr;
+    if (auto *w = dynamic_cast<widget *>(current); w && w->disabled) {   // disabled while focused: lets go
+        if (bool *f = flagof(current)) *f = false;
+        current = nullptr;
+    }
     container *t = trap();
     if (t && current && !within(t, current)) {   // a dialog opened: nothing beneath keeps it
         if (bool *f = flagof(current)) *f = false;
@@ -224,7 +228,10 @@ void focus::draw()
 {
     if (!s) return;
     if (!listed(current)) current = nullptr;
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (guilocked()) {
+        // Locked: neither clicks nor keys move the focus; only the application's focusing counts.
+        settle();
+    } else if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         // The nodes before this one took the click by their own rules: the box or text input
         // that holds the keyboard now, or the button under the pointer, gets the focus; the one
         // drawn last (on top) wins, and a click on nothing focuses nothing.
@@ -245,11 +252,11 @@ void focus::draw()
 
     const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
     const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);   // Ctrl+Tab: tab bars'
-    if (!ctrl && (IsKeyPressed(KEY_TAB) || IsKeyPressedRepeat(KEY_TAB))) move(shift ? -1 : 1);
+    if (!guilocked() && !ctrl && (IsKeyPressed(KEY_TAB) || IsKeyPressedRepeat(KEY_TAB))) move(shift ? -1 : 1);
 
     auto *b = dynamic_cast<button *>(current);
     if (!b) return;
-    if ((IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_SPACE)) && b->func) b->func();
+    if (!b->inert() && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_SPACE)) && b->func) b->func();
     // The callback may have taken the button off the list (and deleted it): draw the ring only
     // around one that is still there.
     if (!listed(b)) {

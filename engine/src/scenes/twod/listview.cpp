@@ -268,7 +268,9 @@ void listview::draw()
     if (!theme) return;
     sync();
     bool changed = false;
-    if (!disabled) {
+    if (guilocked()) {
+        dragging = false;
+    } else if (!disabled) {
         changed = input();
     } else {
         dragging = false;
@@ -284,7 +286,7 @@ void listview::draw()
     c = t.background;
     DrawRectangleRec(box, shade(c));
 
-    const int hover = disabled || dragging ? -1 : rowat(GetMousePosition());
+    const int hover = inert() || dragging ? -1 : rowat(GetMousePosition());
     const Font f = textfont(&t);
     const float fsz = clean(fs);
     BeginScissorMode(toint(x), toint(y), toint(roww), toint(h));
@@ -308,7 +310,7 @@ void listview::draw()
     if (bar.width > 0.0f) {
         DrawRectangleRec(bar, shade(t.button[0]));
         const Rectangle th = thumb();
-        const bool hot = !disabled && (dragging || CheckCollisionPointRec(GetMousePosition(), th));
+        const bool hot = !inert() && (dragging || CheckCollisionPointRec(GetMousePosition(), th));
         DrawRectangleRec(th, shade(hot ? t.buttonborder[1] : t.buttonborder[0]));
     }
     DrawRectangleLinesEx(box, 1, shade(live ? t.buttonborder[1] : t.border));

@@ -78,7 +78,7 @@ void scrollbox::draw()
     clampscroll();
 
     const Vector2 mouse = GetMousePosition();
-    const bool over = !disabled && CheckCollisionPointRec(mouse, whole);
+    const bool over = !inert() && CheckCollisionPointRec(mouse, whole);
     if (over && !wheeltaken()) {
         const Vector2 turn = GetMouseWheelMoveV();
         const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
@@ -93,7 +93,7 @@ void scrollbox::draw()
 
     // The bars: a press on a thumb takes it, beside it moves it there and takes it.
     Rectangle track, thumb;
-    if (!disabled && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
+    if (!inert() && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
         for (int axis = 0; axis < 2; axis++) {
             if (!geometry(axis, track, thumb) || !CheckCollisionPointRec(mouse, track)) continue;
             const float m = axis == 0 ? mouse.y : mouse.x;
@@ -101,7 +101,7 @@ void scrollbox::draw()
             grab = m >= t0 && m < t0 + t ? m - t0 : t * 0.5f;
             dragging = axis;
         }
-    if (dragging >= 0 && (disabled || !IsMouseButtonDown(MOUSE_BUTTON_LEFT))) dragging = -1;
+    if (dragging >= 0 && (inert() || !IsMouseButtonDown(MOUSE_BUTTON_LEFT))) dragging = -1;
     if (dragging >= 0 && geometry(dragging, track, thumb)) {
         const Rectangle v = view();
         const bool vert = dragging == 0;

@@ -197,6 +197,7 @@ void valuebox::draw()
             if (wheel != 0) container::takewheel();   // not the scroll box around it too
             stepby(wheel > 0 ? 1 : wheel < 0 ? -1 : 0);
         }
+        if (guilocked()) held = 0;      // locked: a held button stops repeating
         if (hit != 0) {
             held = hit;
             nextrepeat = GetTime() + DELAY;
@@ -227,7 +228,7 @@ void valuebox::draw()
 void valuebox::drawbutton(Rectangle r, int sign) const
 {
     if (r.width <= 0 || r.height <= 0) return;
-    const bool over = !disabled && CheckCollisionPointRec(GetMousePosition(), r);
+    const bool over = !inert() && CheckCollisionPointRec(GetMousePosition(), r);
     const int state = held == sign ? 2 : over ? 1 : 0;
     // Dimmed too when a step cannot be taken.
     const bool off = disabled || !stepok() || !rangeok();

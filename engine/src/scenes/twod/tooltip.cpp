@@ -62,7 +62,7 @@ void tooltip::draw()
     const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over) && !beneathtrap(s, target);
     const double now = GetTime();
 
-    if (!inside) {
+    if (!inside || guilocked()) {   // locked, nothing is hovered
         shown = resting = blocked = false;
         return;
     }
