@@ -301,3 +301,24 @@ TEST_F(tooltips, childrenofcontainersshowtheirtipsonlywheretheyareinview)
     restat(120, 110, 40);
     EXPECT_TRUE(under.isshown());
 }
+
+// An open dialog listed after the target covers it: beneath the dialog and beside it the target
+// takes no input, so its text does not show; once the dialog is closed it shows again.
+TEST_F(tooltips, atargetbeneathanopendialogshowsnothing)
+{
+    dialog ask(nullptr, &th, &s, 80, 80, 300, 150, "Question", "Sure?", {"Yes", "No"}, 20);
+    tooltip area{&th, &s, Rectangle{0, 0, 50, 50}, "a corner", 16, WAIT};
+    s.nodes = {&box, &ask, &tip, &area};
+    ask.open();
+    for (const Vector2 at : {Vector2{120, 110}, Vector2{10, 10}}) {   // under the dialog; beside it
+        restat(at.x, at.y, 40);
+        EXPECT_FALSE(tip.isshown() || area.isshown()) << at.x;
+        for (const auto &t : texts()) EXPECT_TRUE(t != tip.text && t != area.text) << t;
+    }
+    ask.close();
+    restat(400, 400, 1);
+    restat(120, 110, 40);
+    EXPECT_TRUE(tip.isshown());
+    restat(10, 10, 40);
+    EXPECT_TRUE(area.isshown());
+}

@@ -82,6 +82,11 @@ struct container {
     // answers whether it was hidden before.
     static bool hidepointer(bool away);
     static bool pointerhidden();
+    // This frame's wheel, taken by the innermost node under the pointer that used it (a scroll
+    // box, a list that scrolled, a value box that stepped), so that the scroll boxes around it,
+    // which read the wheel after their children, leave it alone.
+    static void takewheel();
+    static bool wheeltaken();
 
 protected:
     // Each answers false when a child destroyed this container during the pass: the caller

@@ -1,4 +1,5 @@
 // dropdown: pointer, wheel, keys and type-ahead, then the box and the scrolling list
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/icon.hpp>
 #include <vellix/toint.hpp>
@@ -134,7 +135,9 @@ void dropdown::mouse()
     lastmouse = m;
     if (opened) {
         const float wheel = GetMouseWheelMove();
-        if (wheel != 0 && CheckCollisionPointRec(m, listarea()) && options.size() > shown()) {
+        if (wheel != 0 && CheckCollisionPointRec(m, listarea()) && options.size() > shown() &&
+            !container::wheeltaken()) {
+            container::takewheel();     // not the scroll box around it too
             const long long most = static_cast<long long>(options.size() - shown());
             // A notch up shows earlier options; a fast turn reports more than one notch.
             const long long notches = std::max(1, toint(std::fabs(wheel)));

@@ -1,4 +1,5 @@
 // editbox, lineedit, textedit: input every frame, then box, text, selection and caret
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 #include <vellix/scenes/themes.hpp>
@@ -592,10 +593,16 @@ void editbox::wheel(Vector2 mouse, bool shift)
         across = -w.y;
         down = 0;
     }
+    // Text that does not fit the way it turns takes the wheel from the scroll boxes around it.
+    const Rectangle in = inner();
+    const bool room = (down != 0 && edit.multiline && contentheight() > in.height) ||
+                      (across != 0 && contentwidth() > in.width);
+    if (!room || container::wheeltaken()) return;
+    container::takewheel();
     const float step = WHEELLINES * lineheight();
     if (edit.multiline) scroll.y += down * step;
     scroll.x += across * step;
-    if (across != 0 || (down != 0 && edit.multiline)) clampscroll();
+    clampscroll();
 }
 
 void editbox::input()

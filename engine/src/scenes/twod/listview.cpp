@@ -236,7 +236,12 @@ bool listview::input()
             dragging = false;
         }
     }
-    if (hovered()) scroll -= GetMouseWheelMove() * WHEELROWS * step();
+    // Rows that do not fit take the wheel from the scroll boxes around the list.
+    if (hovered() && maxscroll() > 0.0f && !container::wheeltaken())
+        if (const float turn = GetMouseWheelMove(); turn != 0.0f) {
+            scroll -= turn * WHEELROWS * step();
+            container::takewheel();
+        }
     sync();
 
     const int n = rowcount(items);

@@ -9,15 +9,6 @@ namespace {
 
 constexpr float THUMBMIN = 12.0f;
 
-// Whether some box under the pointer took the wheel in this frame: the innermost one does, as it
-// is drawn (and reads the wheel) before the boxes around it finish.
-struct wheeltaken final : vellix::framewatcher {
-    bool taken = false;
-    wheeltaken() : framewatcher(0) {}
-    void framebegins(vellix::scene &) override { taken = false; }
-};
-wheeltaken wheel;
-
 float size0(float v) { return std::max(0.0f, finiteor(v, 0)); }
 
 } // namespace
@@ -88,12 +79,12 @@ void scrollbox::draw()
 
     const Vector2 mouse = GetMousePosition();
     const bool over = !inert() && CheckCollisionPointRec(mouse, whole);
-    if (over && !wheel.taken) {
+    if (over && !wheeltaken()) {
         const Vector2 turn = GetMouseWheelMoveV();
         const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
         const float down = shift ? 0 : turn.y, across = shift ? turn.y + turn.x : turn.x;
         if (down != 0 || across != 0) {
-            wheel.taken = true;
+            takewheel();
             scroll.y -= down * step;
             scroll.x -= across * step;
             clampscroll();

@@ -23,6 +23,18 @@ bool anybuttondown()
     return false;
 }
 
+// Whether an open dialog (a container that traps the focus) lies over the target: one listed
+// after the target node, or any one listed for a rectangle. What lies beneath takes no input.
+bool beneathtrap(const vellix::scene *s, const node *target)
+{
+    if (!s) return false;
+    auto from = s->nodes.begin();
+    if (target && (from = std::find(s->nodes.begin(), s->nodes.end(), target)) != s->nodes.end()) ++from;
+    for (auto it = from; it != s->nodes.end(); ++it)
+        if (const auto *c = dynamic_cast<const container *>(*it); c && c->traps()) return true;
+    return false;
+}
+
 } // namespace
 
 bool tooltip::targetarea(Rectangle &out) const
@@ -54,7 +66,7 @@ void tooltip::draw()
 {
     const Vector2 mouse = GetMousePosition();
     Rectangle over{};
-    const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over);
+    const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over) && !beneathtrap(s, target);
     const double now = GetTime();
 
     if (!inside || guilocked()) {   // locked, nothing is hovered

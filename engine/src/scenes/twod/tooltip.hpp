@@ -8,6 +8,8 @@
 // pointer, moved so that it stays inside the window. It hides when the pointer leaves the target
 // or a mouse button goes down, and then stays hidden until the pointer has left the target and
 // rested over it again. A move of more than a few pixels before it shows starts the wait again.
+// While a dialog of the scene is open over the target (listed after the target node; for a
+// rectangle, listed anywhere), the target takes no input and its text does not show.
 //
 // The target node may also be a child of a container (container.hpp) in the scene's list, in a
 // list that it shows now (a tab bar's shown page, an open dialog), nested as deep as containers
