@@ -107,3 +107,35 @@ TEST_F(windows, hostilesizes)
     EXPECT_FLOAT_EQ(w.view().height, 0);
     EXPECT_EQ(allocationsover(3), 0);
 }
+
+// A box covers what lies beneath it: a click on it reaches its own child, not a button listed
+// before it under the same point; a button listed after it (drawn over it) still takes its click;
+// of two boxes under the pointer the one listed last takes it; away from the boxes the button
+// beneath is clicked as ever.
+TEST_F(windows, aboxcoverswhatliesbeneathit)
+{
+    int beneath = 0, inside = 0, lower = 0, over = 0;
+    button under(nullptr, &th, 40, 80, 120, 40, [&] { beneath++; });
+    windowbox low(nullptr, &th, 0, 50, 300, 200, "Lower", 20);
+    button lowchild(nullptr, &th, 40, 30, 120, 40, [&] { lower++; });   // at (40, 110) on the screen
+    low.children.nodes() = {&lowchild};
+    windowbox w(nullptr, &th, 20, 60, 200, 150, "Tools", 20);
+    button child(nullptr, &th, 20, 20, 120, 40, [&] { inside++; });     // at (40, 110) on the screen
+    w.children.nodes() = {&child};
+    button above(nullptr, &th, 180, 180, 30, 20, [&] { over++; });
+    s.nodes = {&under, &low, &w, &above};
+    frame();
+
+    click(60, 115);
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(lower, 0);            // the box beneath the top one sees nothing
+    EXPECT_EQ(beneath, 0);
+    click(190, 185);
+    EXPECT_EQ(over, 1);
+
+    s.nodes = {&under, &w, &above};
+    w.pos = Vector2{400, 300};      // moved away: the button beneath is uncovered
+    click(60, 100);
+    EXPECT_EQ(beneath, 1);
+    EXPECT_EQ(inside, 1);
+}

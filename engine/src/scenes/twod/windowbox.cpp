@@ -23,8 +23,34 @@ Rectangle windowbox::closebutton() const
     return Rectangle{pos.x + size0(size.x) - b, pos.y, b, b};
 }
 
+Rectangle windowbox::whole() const { return Rectangle{pos.x, pos.y, size0(size.x), size0(size.y)}; }
+
+void windowbox::framebegins(vellix::scene &scn)
+{
+    covering = false;
+    const auto at = std::find(scn.nodes.begin(), scn.nodes.end(), this);
+    if (at == scn.nodes.end()) return;
+    // Read before any box hides it: a dialog's watcher may have taken the pointer already, and
+    // then it is not over this box.
+    const Vector2 m = GetMousePosition();
+    if (!dragging && !CheckCollisionPointRec(m, whole())) return;
+    for (auto it = at + 1; it != scn.nodes.end(); ++it) {
+        if (const auto *w = dynamic_cast<const windowbox *>(*it); w && CheckCollisionPointRec(m, w->whole())) return;
+        if (const auto *c = dynamic_cast<const container *>(*it); c && c->traps()) return;
+    }
+    hidepointer(true);
+    covering = true;
+}
+
+void windowbox::tick()
+{
+    if (covering) hidepointer(false);
+    tickshown();
+}
+
 void windowbox::draw()
 {
+    if (covering) hidepointer(false);
     const Vector2 m = GetMousePosition();
     const Rectangle titlebar{pos.x, pos.y, size0(size.x), bar()};
     const Rectangle x = closebutton();
@@ -39,10 +65,10 @@ void windowbox::draw()
     if (dragging && (inert() || !IsMouseButtonDown(MOUSE_BUTTON_LEFT))) dragging = false;
     if (dragging && !pointerhidden()) pos = Vector2{m.x - grab.x, m.y - grab.y};
 
-    const Rectangle whole{pos.x, pos.y, size0(size.x), size0(size.y)};
-    const Rectangle top{pos.x, pos.y, whole.width, bar()};
+    const Rectangle box = whole();
+    const Rectangle top{pos.x, pos.y, box.width, bar()};
     const Rectangle close = closebutton();
-    DrawRectangleRec(whole, shade(theme->background));
+    DrawRectangleRec(box, shade(theme->background));
     // The bar's letters and the cross take the label colour that goes with what lies beneath them.
     const int state = dragging ? 2 : 0;
     const bool overclose = !inert() && CheckCollisionPointRec(m, close);
@@ -55,7 +81,7 @@ void windowbox::draw()
     const Vector2 t = MeasureTextEx(f, title.c_str(), size0(fs), 1.0f);
     DrawTextEx(f, title.c_str(), Vector2{pos.x + 8, pos.y + (top.height - t.y) * 0.5f}, size0(fs), 1.0f,
                shade(theme->buttontext[state]));
-    DrawRectangleLinesEx(whole, 1, shade(theme->border));
+    DrawRectangleLinesEx(box, 1, shade(theme->border));
     drawshown();
 }
 

@@ -8,6 +8,12 @@
 // onclose may delete the box, as its last act: that ends the callback's own storage too.
 // Disabled, it neither drags nor closes.
 //
+// A box in a scene's list covers what lies beneath it: while the pointer is over it (or it is
+// dragged), the nodes listed before it pass with the pointer away, as under an open dialog, so
+// that a click on the box reaches nothing beneath. Of boxes that overlap under the pointer, the
+// one listed last takes it; an open dialog listed after them takes it from all. A box held in a
+// container's list is not gated so: its container gates what lies beside it.
+//
 // Theme colours: title bar in button[0] (button[2] while dragged), title in buttontext[0]
 // (buttontext[2] while dragged), body in background, outline in border; the close button's cross
 // in the title's colour, its square in button[1] under the pointer, the cross then in buttontext[1].
@@ -15,6 +21,7 @@
 #define VELLIX_SCENES_TWOD_WINDOWBOX_HPP
 
 #include <raylib.h>
+#include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
@@ -23,7 +30,7 @@
 
 namespace vellix::nodes::twod {
 
-struct windowbox : widget, container {
+struct windowbox : widget, container, vellix::framewatcher {
     childlist children;
     std::string title;
     float fs = 20.0f;
@@ -33,6 +40,7 @@ struct windowbox : widget, container {
 
     windowbox(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, std::string text,
               float fontsize)
+        : framewatcher(1)
     {
         place(tex, look, x, y, w, h);
         title = std::move(text);
@@ -40,8 +48,9 @@ struct windowbox : widget, container {
     }
 
     void boot() override { bootheld(); }
-    void tick() override { tickshown(); }
+    void tick() override;
     void draw() override;
+    void framebegins(vellix::scene &s) override;
     void exit() override { exitheld(); }
 
     childlist *shown(std::size_t k) override { return k == 0 ? &children : nullptr; }
@@ -52,7 +61,9 @@ struct windowbox : widget, container {
 
 private:
     Vector2 grab{0, 0};             // the pointer's place in the box while dragged
+    bool covering = false;          // this pass began with the pointer taken from what lies beneath
     float bar() const;
+    Rectangle whole() const;        // the box, title bar included
 };
 
 } // namespace vellix::nodes::twod
