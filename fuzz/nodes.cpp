@@ -25,8 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 murmel::ErrorLevel murmel::level(6);
@@ -44,7 +44,7 @@ constexpr std::size_t MAXNODES = 48;     // built from the script into the first
 constexpr std::size_t MAXPOOL = 96;      // all of them, children and CREATE included
 constexpr std::size_t MAXLIST = 64;      // the scene's list, however callbacks grow it
 constexpr int MAXOPS = 400;
-constexpr int MAXPASSES = 32;
+constexpr int MAXPASSES = 24;   // frames of one input
 constexpr int MAXCHANGES = 24;           // scene changes
 
 vellix::theme glyphtheme;                // the default theme with raylib's default font set

@@ -307,10 +307,9 @@ std::size_t hostileindex(float v)
     return 0;
 }
 
-// Every node class once, laid out inside the window, then a click on each and some typing
-// (newer: the list, containers, focus and dialog worked instead, within the same frames).
+// Every node class once, laid out inside the window, then the interactions of part (0 to 3).
 // full: the backend keeps its call record and rasterises (the first byte's bits 3, 4 and 5).
-script everyclass(bool hostilevalues, std::size_t h, bool newer = false, bool full = false)
+script everyclass(bool hostilevalues, std::size_t h, int part, bool full = false)
 {
     script s;
     s.u8(full ? 7 | 8 | 16 | 32 : 7).u8(KINDS - 1);   // log level 6, one node of each kind
@@ -383,47 +382,55 @@ script everyclass(bool hostilevalues, std::size_t h, bool newer = false, bool fu
     s.u8(LINEEDIT).u8(0).u8(0); r(4, 20, 60, 12); fs(8).str("in dialog").u8(0);
     s.u8(FOCUS).u8(0);
 
-    if (newer) {
-        // The list: a click, keys, the wheel, Shift+click; the scroll box's wheel; a tab; the
-        // window box's close button; Tab; the tooltip's wait; then the dialog, opened, typed
-        // into, closed by Enter, opened and closed by Escape.
+    // Then one of four sets of interactions, each within the frames an input may take.
+    switch (part) {
+    case 0:   // the older widgets clicked, dragged and typed into
+        s.pass(2);
+        s.moveinside(10, 35).pass().press().pass().release().pass();
+        s.moveinside(40, 35).press().pass().release().pass();
+        s.moveinside(100, 34).press().pass().moveinside(130, 34).pass(2).release().pass();
+        s.moveinside(10, 64).press().pass().release().type("hello ~world{}").pass().key(0).pass();
+        s.moveinside(90, 70).press().pass().release().type("two").key(2).type("lines").pass(2);
+        break;
+    case 1:   // the boxes and widgets typed into, worked by the keys, Escape in each
+        s.pass();
+        s.moveinside(10, 96).press().pass().release().type("typed").key(14).key(15).key(23).key(6).pass();
+        s.moveinside(100, 100).press().pass().release().type("more\nwords").key(16).key(17).key(6).pass();
+        s.moveinside(90, 84).press().pass().release().key(17).key(2).pass();
+        s.moveinside(90, 84).press().pass().release().key(6).pass();
+        s.moveinside(120, 110).press().pass().release().type("#00ff00").key(6).pass();
+        s.moveinside(10, 8).pass(3).key(13).key(13).key(13).pass();
+        break;
+    case 2:   // the list clicked, keyed, scrolled and Shift+clicked; the scroll box's wheel; a
+              // tab; the window box's close button
         s.pass();
         s.moveinside(120, 10).press().pass().release().stroke(18).stroke(17).wheel(-2).pass();
         s.u8(PRESSKEY).u8(24).moveinside(120, 30).press().pass().release().u8(RELEASEKEY).u8(24);
         s.moveinside(30, 30).wheel(-1).pass().wheel(3).pass();
         s.moveinside(40, 48).press().pass().release().stroke(15);
         s.moveinside(146, 64).press().pass().release().pass();
+        break;
+    default:   // Tab; the tooltip's wait; the dialog opened, typed into, closed by Enter, opened
+               // again and closed by Escape
+        s.pass();
         for (int i = 0; i < 3; i++) s.stroke(13);
         s.u8(WAIT).u8(40).moveinside(10, 10).pass().u8(WAIT).u8(40).pass();
         s.u8(SETFLOAT).u8(41).u8(8).pixel(0).pass().type("typed").stroke(13).stroke(2);
         s.u8(SETFLOAT).u8(41).u8(8).pixel(0).pass().stroke(6);
-        return s;
+        break;
     }
-    s.pass(2);
-    s.moveinside(10, 35).pass().press().pass().release().pass();
-    s.moveinside(40, 35).press().pass().release().pass();
-    s.moveinside(100, 34).press().pass().moveinside(130, 34).pass(2).release().pass();
-    s.moveinside(10, 64).press().pass().release().type("hello ~world{}").pass().key(0).pass();
-    s.moveinside(90, 70).press().pass().release().type("two").key(2).type("lines").pass(2);
-    // The boxes and widgets: typed into, worked by the keys, Escape in each.
-    s.moveinside(10, 96).press().pass().release().type("typed").key(14).key(15).key(23).key(6).pass();
-    s.moveinside(100, 100).press().pass().release().type("more\nwords").key(16).key(17).key(6).pass();
-    s.moveinside(90, 84).press().pass().release().key(17).key(2).pass();
-    s.moveinside(90, 84).press().pass().release().key(6).pass();
-    s.moveinside(120, 110).press().pass().release().type("#00ff00").key(6).pass();
-    s.moveinside(10, 8).pass(3).key(13).key(13).key(13).pass();
     return s;
 }
 
 void scripts()
 {
-    put("nodes", "every-class.bin", everyclass(false, 0, false, true).b);
-    put("nodes", "every-class-newer.bin", everyclass(false, 0, true, true).b);
+    for (int part = 0; part < 4; part++)
+        put("nodes", "every-class-" + std::to_string(part) + ".bin", everyclass(false, 0, part, part == 0).b);
     const float picks[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                            -std::numeric_limits<float>::infinity(), FLT_MAX, -1e10f, 2147483648.0f, -0.0f};
     const char *names[] = {"nan", "inf", "-inf", "max", "-1e10", "2p31", "-0"};
     for (std::size_t i = 0; i < sizeof picks / sizeof picks[0]; i++)
-        put("nodes", std::string("every-class-") + names[i] + ".bin", everyclass(true, hostileindex(picks[i]), i & 1, i < 2).b);
+        put("nodes", std::string("every-class-") + names[i] + ".bin", everyclass(true, hostileindex(picks[i]), int(i % 4), i == 0).b);
 
     // Callbacks that change the running scene's list: append, erase itself, clear, reorder.
     {
