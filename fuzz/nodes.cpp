@@ -268,10 +268,10 @@ struct run {
         return [this, d, self] { d->perform(*this, self); };
     }
 
-    // Children of a container: a count, then nodes of any kind, into list.
+    // Children of a container: a count, then nodes of any kind, into list; none past MAXDEPTH.
     void children(twod::childlist &list, reader &r)
     {
-        const int n = r.byte() % 4;
+        const int n = depth < MAXDEPTH ? r.byte() % 4 : 0;
         depth++;
         for (int i = 0; i < n && !r.done(); i++) build(*list.scene(), r);
         depth--;
