@@ -6,7 +6,10 @@
 // Sizes that the backend accepts but that take long to fill (past 2^20 pixels and under its
 // 2 GiB limit, which is 2^31 pixels of one byte) are skipped, as in the gif target: they are
 // legitimate and add nothing; refusals of larger and invalid sizes are still reached. An image
-// that grew is cut back to 256 x 256.
+// that grew is cut back to 256 x 256. Each input has a budget of pixels, spent by the size of
+// the image before and after every call, so that a program of legitimately costly calls (48
+// blurs of 256 x 256, a resize to a million pixels after another) stays well inside the time
+// limit of one input under the sanitizers.
 #include "script.hpp"
 
 #include <raylib.h>
@@ -56,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Image other = GenImageChecked(r.byte() % 8 + 1, r.byte() % 8 + 1, 2, 2, colour(r), BLANK);
     float kernel[16];
     for (float &k : kernel) k = r.flt();
-    for (int step = 0; step < 48 && !r.done(); step++) {
+    long long budget = 1LL << 21;
+    for (int step = 0; step < 48 && !r.done() && budget > 0; step++) {
+        budget -= static_cast<long long>(img.width) * img.height;
         const int what = r.byte() % OPS;
         switch (what) {
         case PIXEL: ImageDrawPixelV(&img, point(r), colour(r)); break;
@@ -129,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         default: break;
         }
+        budget -= static_cast<long long>(img.width) * img.height;
         if (static_cast<long long>(img.width) * img.height > (1LL << 16)) ImageCrop(&img, Rectangle{0, 0, 256, 256});
     }
     UnloadImage(other);

@@ -429,7 +429,8 @@ struct run {
         }
         case RADIOGROUP:
         case TOGGLEGROUP:
-        case DROPDOWN: {
+        case DROPDOWN:
+        case COMBOBOX: {
             vellix::theme *th = theme(r);
             geometry();
             std::vector<std::string> items = options(r);
@@ -437,6 +438,7 @@ struct run {
             int chosen = r.integer();
             if (k == RADIOGROUP) make<twod::radiogroup>(k, nullptr, th, x, y, w, h, items, fs, chosen);
             else if (k == TOGGLEGROUP) make<twod::togglegroup>(k, nullptr, th, x, y, w, h, items, fs, chosen);
+            else if (k == COMBOBOX) make<twod::combobox>(k, nullptr, th, x, y, w, h, items, fs, chosen)->segment = r.flt();
             else make<twod::dropdown>(k, nullptr, th, x, y, w, h, items, fs, chosen)->rows = r.integer();
             break;
         }
@@ -686,6 +688,10 @@ struct run {
             (field & 1 ? d->rows : d->selected) = r.integer();
         } else if (auto *ch = dynamic_cast<twod::choice *>(e->n); ch && (field & 8)) {
             ch->selected = r.integer();
+        } else if (auto *cb = dynamic_cast<twod::combobox *>(e->n); cb && (field & 8)) {
+            if (field & 1) cb->step(r.integer());
+            else if (field & 2) cb->segment = v;
+            else cb->selected = r.integer();
         } else if (auto *cp = dynamic_cast<twod::colorpicker *>(e->n); cp && (field & 8)) {
             cp->value = colour(r);
         } else if (auto *vb = dynamic_cast<twod::valuebox *>(e->n); vb && (field & 8)) {
@@ -777,6 +783,9 @@ struct run {
         } else if (auto *ch = dynamic_cast<twod::choice *>(e->n)) {
             if (ch->options.empty()) ch->options.push_back(v);
             else ch->options.pop_back();
+        } else if (auto *cb = dynamic_cast<twod::combobox *>(e->n)) {
+            if (cb->options.empty()) cb->options.push_back(v);
+            else cb->options.pop_back();
         } else if (auto *tt = dynamic_cast<twod::tooltip *>(e->n)) {
             tt->text = v;
         } else if (auto *lv = dynamic_cast<twod::listview *>(e->n)) {
@@ -932,6 +941,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // the pixels drawn for one in four: the target then runs thousands of inputs a minute.
     const std::uint8_t head = r.byte();
     murmel::level.value = head % 8 - 1;
+    twod::guilock(false);
     hx::setrecording(head & 8);
     hx::setrasterise((head & 48) == 48);
     quietinput();
@@ -979,6 +989,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case WHEEL: { float x = r.flt(), y = r.flt(); hx::movewheel(x, y); break; }
         case REPEATKEY: hx::repeatkey(KEYS[r.byte() % NKEYS]); break;
         case WAIT: hx::advancetime(r.byte() * 0.05); break;
+        case LOCK: twod::guilock(!twod::guilocked()); break;
         case DESTROY: {
             const std::uint8_t at = r.byte();
             if (!on->pool.empty()) on->destroy(at % on->pool.size());
@@ -1002,6 +1013,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     hx::poll();
     if (!WindowShouldClose()) __builtin_trap();
     hx::releasekey(KEY_ESCAPE);
+    twod::guilock(false);
     murmel::level.value = 6;
     return 0;
 }

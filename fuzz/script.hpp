@@ -26,7 +26,8 @@ enum kind : std::uint8_t {
     COLORED, TEXTURED, TINTED, TEXT, TEXTFIELD, BUTTON, LABELEDBUTTON, SLIDER, TEXTINPUT,
     TEXTINPUTFIELD, ANIMATED, MUTATOR, LINEEDIT, TEXTEDIT, CHECKBOX, RADIOGROUP, TOGGLEGROUP,
     PROGRESSBAR, ICON, LABEL, PANEL, GROUPBOX, STATUSBAR, DROPDOWN, COLORPICKER, TOOLTIP,
-    SPINNER, VALUEBOX, LISTVIEW, ROW, COLUMN, GRID, SCROLLBOX, TABBAR, WINDOWBOX, DIALOG, FOCUS, KINDS
+    SPINNER, VALUEBOX, LISTVIEW, ROW, COLUMN, GRID, SCROLLBOX, TABBAR, WINDOWBOX, DIALOG, FOCUS,
+    COMBOBOX, KINDS
 };
 constexpr int MAXDEPTH = 3;
 
@@ -51,11 +52,12 @@ enum action : std::uint8_t {
 // Operations of the event stream (modulo OPS). CREATE builds a node (as in the scene's list) and
 // appends it to the running scene; DESTROY takes a node of the pool off every list and layout
 // and destroys it. Both run between frames. WAIT moves the virtual time on by up to 12.75 s
-// (tooltips, held buttons), never by a hostile amount: the clock is the process's.
+// (tooltips, held buttons), never by a hostile amount: the clock is the process's. LOCK turns
+// the lock of every widget on or off (each input starts and ends unlocked).
 enum op : std::uint8_t {
     MOVE, MOVEINSIDE, PRESS, RELEASE, PRESSKEY, RELEASEKEY, TYPECHAR, TYPETEXT, PASS, DRAWONLY,
     TICKONLY, POLL, SETFLOAT, SETSTRING, REBOOT, EXITSCENE, CHANGESCENE, CREATE, DESTROY, WHEEL,
-    REPEATKEY, WAIT, OPS
+    REPEATKEY, WAIT, LOCK, OPS
 };
 
 // Float encodings: the tag byte (modulo FLOATKINDS) says how the value follows.

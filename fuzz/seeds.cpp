@@ -381,6 +381,8 @@ script everyclass(bool hostilevalues, std::size_t h, int part, bool full = false
     fs(8).integer(0).integer(1).pixel(4).pixel(12).deed(NOTHING).u8(1);
     s.u8(LINEEDIT).u8(0).u8(0); r(4, 20, 60, 12); fs(8).str("in dialog").u8(0);
     s.u8(FOCUS).u8(0);
+    s.u8(COMBOBOX).u8(0); r(4, 84, 60, 10); s.u8(3).str("slow").str("normal").str("fast"); fs(8).integer(1);
+    if (hostilevalues) s.hostile(h); else s.pixel(20);
 
     // Then one of four sets of interactions, each within the frames an input may take.
     switch (part) {
@@ -602,6 +604,13 @@ void images()
     put("images", "rotate-format-palette.bin",
         program(31, 7, 4, std::string(1, 26) + "\x04" + std::string(1, 31) + intmax + std::string(1, 33) + intmax +
                               std::string(1, 18) + intmax + std::string(1, 22) + intmax + intmax + intmin + intmin));
+    // Found by the fuzzer: ImageFromImage of a rectangle far taller than the image walked every
+    // row of the rectangle (half a minute); its cost must follow the rows it overlaps.
+    const unsigned char tall[] = {
+        0x55, 0x7a, 0x7a, 0x9f, 0xc4, 0xe9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0x16, 0, 0xef, 2, 2, 2, 0xef, 2, 2, 7, 2, 0x56, 0x57, 0x57, 0xfc, 2, 0x7e, 2, 0x22, 2, 0, 0, 0, 0xa0,
+        2, 0, 0x15, 0, 0x17, 0x10, 0x20, 0x10, 0xff};
+    put("images", "fromimage-tall.bin", std::string(reinterpret_cast<const char *>(tall), sizeof tall));
 }
 
 } // namespace

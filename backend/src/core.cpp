@@ -17,6 +17,7 @@
 #include <string>
 #include <strings.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -205,11 +206,78 @@ void releasewindow()
     win.videoinit = false;
 }
 
+// VELLIX_RENDERER: true for "accelerated"; anything but it and "software" is named in a warning.
+bool acceleratedasked()
+{
+    const char *choice = std::getenv("VELLIX_RENDERER");
+    const bool accelerated = choice && !std::strcmp(choice, "accelerated");
+    if (choice && *choice && !accelerated && std::strcmp(choice, "software") != 0)
+        TraceLog(LOG_WARNING, "DISPLAY: VELLIX_RENDERER is neither software nor accelerated: %s", choice);
+    return accelerated;
+}
+
+// The render target that stands for the screen: cleared, unblended when drawn elsewhere.
+SDL_Texture *makecanvas(int w, int h, Color clear)
+{
+    SDL_Texture *canvas = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!canvas) return nullptr;
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);   // the window shows colour, not alpha
+    SDL_SetRenderTarget(win.renderer, canvas);
+    SDL_SetRenderDrawColor(win.renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(win.renderer);
+    return canvas;
+}
+
+// Headless on SDL's accelerated renderer: a hidden OpenGL window of SDL's offscreen driver (EGL,
+// no display), drawn into a canvas texture as a real window is and read back at each present.
+// The driver is named for this one initialisation only, so that a real window asked for later
+// never lands on it. False, with everything released, where EGL or a GL driver is missing.
+bool openoffscreen(int rw, int rh)
+{
+    if (!SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") ||
+        !SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE))
+        return false;
+    const bool init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!init) return false;
+    win.videoinit = true;
+    win.window = SDL_CreateWindow("", 0, 0, rw, rh, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (win.window)
+        win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (win.renderer && (SDL_GetRendererInfo(win.renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)))
+        SDL_DestroyRenderer(std::exchange(win.renderer, nullptr));
+    // As the software frame starts: transparent black.
+    if (win.renderer) win.canvas = makecanvas(rw, rh, BLANK);
+    if (!win.canvas) {
+        releasewindow();
+        return false;
+    }
+    // Which rasteriser draws, as raylib names its GL device: a test or a log tells llvmpipe from a GPU.
+    using getstring = const unsigned char *(*)(unsigned int);
+    const auto glgetstring = reinterpret_cast<getstring>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char *device = glgetstring ? glgetstring(0x1F01) : nullptr;   // GL_RENDERER
+    TraceLog(LOG_INFO, "DISPLAY: Headless on SDL's %s renderer, GL renderer: %s", info.name,
+             device ? reinterpret_cast<const char *>(device) : "unknown");
+    return true;
+}
+
 bool openheadless(int width, int height)
 {
     int rw = opts.renderw > 0 && opts.renderh > 0 ? opts.renderw : width;
     int rh = opts.renderw > 0 && opts.renderh > 0 ? opts.renderh : height;
     if (static_cast<long long>(rw) * rh > (1LL << 28)) return false;   // 1 GiB of pixels is no test frame
+    if (acceleratedasked()) {
+        if (openoffscreen(rw, rh)) {
+            win.software = false;
+            win.renderw = rw;
+            win.renderh = rh;
+            win.frame.assign(static_cast<size_t>(rw) * rh * 4, 0);
+            return true;
+        }
+        TraceLog(LOG_WARNING, "DISPLAY: No accelerated renderer headless (%s); drawing with the software renderer",
+                 SDL_GetError());
+    }
     win.surface = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_RGBA32);
     if (!win.surface) return false;
     win.renderer = SDL_CreateSoftwareRenderer(win.surface);
@@ -243,13 +311,17 @@ bool openwindow(int width, int height, const char *title)
     // renders, and needs no GPU, where SDL's OpenGL would fall back to a CPU rasteriser that
     // costs several times as much. Its window surface goes to the display as an image: the
     // hint keeps SDL from presenting it through OpenGL again.
-    const char *choice = std::getenv("VELLIX_RENDERER");
-    const bool accelerated = choice && !std::strcmp(choice, "accelerated");
-    if (choice && *choice && !accelerated && std::strcmp(choice, "software") != 0)
-        TraceLog(LOG_WARNING, "DISPLAY: VELLIX_RENDERER is neither software nor accelerated: %s", choice);
+    const bool accelerated = acceleratedasked();
     if (!accelerated && !SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     win.videoinit = true;
+    // SDL falls back to its offscreen driver when the display cannot be opened: unless the user
+    // named that driver, the window would run unseen.
+    const char *driver = SDL_GetCurrentVideoDriver(), *named = std::getenv("SDL_VIDEODRIVER");
+    if (driver && !std::strcmp(driver, "offscreen") && !(named && strcasestr(named, "offscreen"))) {
+        SDL_SetError("the display could not be opened");
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (configflags & FLAG_WINDOW_HIDDEN) flags = SDL_WINDOW_HIDDEN;
     if (configflags & FLAG_WINDOW_RESIZABLE) flags |= SDL_WINDOW_RESIZABLE;
@@ -272,13 +344,8 @@ bool openwindow(int width, int height, const char *title)
         win.renderw = win.screenw;
         win.renderh = win.screenh;
     }
-    win.canvas = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                   win.renderw, win.renderh);
+    win.canvas = makecanvas(win.renderw, win.renderh, BLACK);
     if (!win.canvas) return false;
-    SDL_SetTextureBlendMode(win.canvas, SDL_BLENDMODE_NONE);   // the window shows colour, not alpha
-    SDL_SetRenderTarget(win.renderer, win.canvas);
-    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(win.renderer);
     // The software renderer draws into the window's own surface, which SDL sends in parts; a GPU's
     // back buffer is undefined after a swap, so the accelerated renderer presents whole frames.
     win.partial = win.software;
@@ -398,6 +465,14 @@ void present()
 {
     if (win.headless) {
         if (!opts.rasterise) return;
+        if (win.canvas) {
+            // Read back from the canvas, whatever target is set: a present inside texture mode keeps it.
+            SDL_Texture *target = SDL_GetRenderTarget(win.renderer);
+            SDL_SetRenderTarget(win.renderer, win.canvas);
+            SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, win.frame.data(), win.renderw * 4);
+            SDL_SetRenderTarget(win.renderer, target);
+            return;
+        }
         SDL_RenderFlush(win.renderer);
         const unsigned char *src = static_cast<const unsigned char *>(win.surface->pixels);
         const size_t row = static_cast<size_t>(win.renderw) * 4;
@@ -479,7 +554,7 @@ bool windowready() { return win.ready; }
 bool rasterising() { return win.ready && opts.rasterise; }
 bool softwarerendering() { return win.ready && win.software; }
 bool headlessopen() { return win.ready && win.headless; }
-SDL_Texture *screentarget() { return win.ready && !win.headless ? win.canvas : nullptr; }
+SDL_Texture *screentarget() { return win.ready ? win.canvas : nullptr; }
 void askclose() { win.closerequest = true; }
 // As raylib does after an event wait: the next frame is paced and timed from the wake-up.
 void framewaited()
@@ -492,7 +567,7 @@ void windowexposed()
 {
     if (win.ready && win.partial && SDL_UpdateWindowSurface(win.window) != 0) win.presentall = true;
 }
-SDL_Window *sdlwindow() { return win.ready ? win.window : nullptr; }
+SDL_Window *sdlwindow() { return win.ready && !win.headless ? win.window : nullptr; }
 
 void windowresized()
 {
@@ -504,15 +579,11 @@ void windowresized()
     SDL_SetRenderTarget(win.renderer, win.canvas);
     win.presentall = true;   // SDL gives the resized window a new surface
     if (rw == win.renderw && rh == win.renderh) return;
-    SDL_Texture *canvas = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rw, rh);
+    SDL_Texture *canvas = makecanvas(rw, rh, BLACK);
     if (!canvas) {         // keep drawing into the old one, stretched
         win.partial = false;
         return;
     }
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(win.renderer, canvas);
-    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(win.renderer);
     SDL_DestroyTexture(win.canvas);
     win.canvas = canvas;
     win.renderw = rw;

@@ -65,9 +65,10 @@ void copyrect(const Image &src, box b, unsigned char *dst)
     const int bpp = vxb::pixelbytes(src.format);
     const long long x0 = std::max(0LL, static_cast<long long>(b.x)), x1 = std::min<long long>(src.width, 0LL + b.x + b.w);
     if (x1 <= x0) return;
-    for (int y = 0; y < b.h; y++) {
-        const long long sy = 0LL + b.y + y;
-        if (sy < 0 || sy >= src.height) continue;
+    // Only the rows inside src: a tall rectangle mostly outside it costs what it overlaps.
+    const long long y0 = std::max(0LL, static_cast<long long>(b.y)), y1 = std::min<long long>(src.height, 0LL + b.y + b.h);
+    for (long long sy = y0; sy < y1; sy++) {
+        const long long y = sy - b.y;
         std::memcpy(dst + (static_cast<std::size_t>(y) * b.w + (x0 - b.x)) * bpp,
                     bytes(src) + (static_cast<std::size_t>(sy) * src.width + x0) * bpp,
                     static_cast<std::size_t>(x1 - x0) * bpp);

@@ -21,11 +21,14 @@ namespace vxb {
 SDL_Renderer *renderer();          // null while no window is open
 bool windowready();                // InitWindow succeeded and CloseWindow has not run
 bool rasterising();                // false when draw calls are recorded only
-bool softwarerendering();          // the renderer is SDL's software one (always so headless)
+bool softwarerendering();          // the renderer is SDL's software one (headless unless accelerated)
 
 // Draws the source rectangle of a texture into the destination rectangle (render pixels),
-// multiplied by tint, alpha-blended. Not recorded. Unknown ids and id 0 draw nothing.
+// multiplied by tint, alpha-blended. Not recorded. Unknown ids and id 0 draw nothing. blit scales
+// as SDL scales (a texel of a huge glyph stays a square of one colour whatever the filter);
+// blitsampled samples as raylib's GPU does, DrawTexturePro's pixels.
 void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint);
+void blitsampled(unsigned int textureid, Rectangle src, Rectangle dst, Color tint);
 
 // Creates an RGBA8 texture from pixels (width*height*4 bytes, may be null); returns its id or 0.
 // Ids are never reused while the window is open.
@@ -140,7 +143,7 @@ bool alphablending();              // that mode is plain alpha blending
 void syncclip();                   // the clip of the current target again (scissor and damage)
 void resetview();                  // BeginDrawing: the camera transform goes back to the identity
 void resetdrawing();               // InitWindow and CloseWindow: screen target, no scissor, alpha blending
-SDL_Texture *screentarget();       // (core.cpp) the render target that is the screen: the canvas, null headless
+SDL_Texture *screentarget();       // (core.cpp) the render target that is the screen: the canvas, null headless in software
 
 // Triangles (shapes.cpp): n points, three per triangle, in the coordinates of the caller, mapped
 // through view(), clipped, and drawn with blendmode(). As OpenGL culls the back faces in raylib,
@@ -186,7 +189,7 @@ int encodeutf8(int cp, char *out);             // writes 0 to 4 bytes (no termin
 // Window, input, files, randomness: shared among the window, input, gesture, file,
 // random and automation modules
 //----------------------------------------------------------------------------------
-SDL_Window *sdlwindow();           // the real window; null headless and while none is open
+SDL_Window *sdlwindow();           // the real window; null headless (even on the offscreen driver) and while none is open
 void clearclose();                 // the start of a poll: a close request lasts until the next one
 void windowopened(unsigned int configflags, bool headless); // InitWindow, once the window is ready
 void addwindowflags(unsigned int flags); // SetConfigFlags while the window is open

@@ -104,10 +104,20 @@ int clipedge(const cpoint *in, int n, cpoint *out, int axis, float limit, bool k
     return m;
 }
 
+constexpr float TIEX = 1.0f / 64, TIEY = 1.0f / 256;
+
 void pushvertex(const cpoint &p)
 {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    vertices.push_back(SDL_Vertex{SDL_FPoint{snap(p.x * vertexscale), vxb::snaprow(p.y * vertexscale)},
+    // On OpenGL the rasteriser is Mesa's, as under raylib, but SDL's projection keeps the screen's
+    // rows where raylib's turns them over, so Mesa's top-left rule meets the centres that lie on
+    // an edge from the other side. A shift well under a pixel, left more than down, settles
+    // those ties as raylib's left-bottom rule does (llvmpipe keeps 1/256 of a pixel); the
+    // software rasteriser gets whole-pixel corners that cover the centres Mesa's covers.
+    const SDL_FPoint at = vxb::softwarerendering()
+                              ? SDL_FPoint{snap(p.x * vertexscale), vxb::snaprow(p.y * vertexscale)}
+                              : SDL_FPoint{p.x * vertexscale - TIEX, p.y * vertexscale + TIEY};
+    vertices.push_back(SDL_Vertex{at,
                                   SDL_Color{channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
                                   SDL_FPoint{0, 0}});
 }

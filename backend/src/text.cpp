@@ -130,99 +130,24 @@ unsigned int atlastexture(int width, int height, const unsigned char *rgba, bool
     return id;
 }
 
-// SDL's software renderer scales a texture linearly and blends it in two steps, through a
-// surface that it makes and frees for every glyph. Each font keeps instead a few copies of its
-// atlas, one per drawn size, with every glyph scaled once by the same filter to the same whole
-// pixel size as SDL would scale it when drawn, and glyphs are drawn unscaled from them: the
-// same pixels, and nothing is allocated per glyph.
-constexpr int SCALEDCOPIES = 8;            // per font, the least recently used one is replaced
-constexpr long long MAXSCALED = 4LL << 20; // pixels of an atlas or a copy; beyond, scaled as drawn
+constexpr long long MAXKEPT = 4LL << 20;  // pixels of an atlas kept below; a larger one is not
 
-struct scaledcopy {
-    float size = 0;                        // the drawn font size, 0 for an unused slot
-    unsigned int id = 0;                   // its texture; 0 when it could not be made
-    std::vector<SDL_Rect> cells;           // per glyph, as it lies in the copy
-    unsigned long long used = 0;           // when last drawn from
-};
-
-// A font's atlas as loaded, to make the scaled copies from.
+// A font's atlas as loaded, kept for its huge glyphs, which are drawn texel by texel.
 struct fontatlas {
     unsigned int id = 0;                   // the atlas texture
     int base = 0, padding = 0, width = 0, height = 0;
-    bool smooth = false;                   // sampled linearly, else by nearest texel
     std::vector<unsigned char> coverage;   // the atlas's alpha; its colour is white
     std::vector<Rectangle> recs;           // the glyph rectangles of the font
-    scaledcopy copies[SCALEDCOPIES];
 };
 std::vector<fontatlas> fontatlases;        // one per loaded font
-unsigned long long drawclock = 0;
-
-void dropcopy(scaledcopy &c)
-{
-    if (c.id) vxb::destroytexture(c.id);
-    c = scaledcopy{};
-}
 
 void forgetatlas(unsigned int id)
 {
     for (auto it = fontatlases.begin(); it != fontatlases.end(); ++it) {
         if (it->id != id) continue;
-        for (scaledcopy &c : it->copies) dropcopy(c);
         fontatlases.erase(it);
         return;
     }
-}
-
-// Lays out and fills a copy of a at size. The cells are the glyph boxes with their padding, as
-// the unscaled draw would ask SDL for them: (int) of the scaled size, as SDL truncates.
-void makecopy(const fontatlas &a, float size, scaledcopy &c)
-{
-    c.size = size;
-    c.cells.assign(a.recs.size(), SDL_Rect{0, 0, 0, 0});
-    const float scale = size / float(a.base), pad = float(a.padding);
-    const int rowwidth = std::max(1, int(std::ceil(float(a.width) * scale)));
-    int x = 0, y = 0, row = 0, width = 0;
-    for (size_t i = 0; i < a.recs.size(); i++) {
-        const Rectangle &r = a.recs[i];
-        if (!(r.width > 0) || !(r.height > 0)) continue;
-        const float fw = (r.width + 2 * pad) * scale, fh = (r.height + 2 * pad) * scale;
-        if (!(fw < 65536.0f) || !(fh < 65536.0f)) return;
-        const int w = int(fw), h = int(fh);
-        if (w <= 0 || h <= 0) continue;    // drawn as nothing
-        if (x > 0 && x + w > rowwidth) {
-            x = 0;
-            y += row;
-            row = 0;
-        }
-        c.cells[i] = SDL_Rect{x, y, w, h};
-        x += w;
-        row = std::max(row, h);
-        width = std::max(width, x);
-        if (double(width) * double(y + row) > double(MAXSCALED)) return;
-    }
-    const int height = y + row;
-    if (width <= 0 || height <= 0) return;
-
-    std::vector<unsigned char> src(a.coverage.size() * 4, 255), dst(size_t(width) * size_t(height) * 4, 0);
-    for (size_t p = 0; p < a.coverage.size(); p++) src[4 * p + 3] = a.coverage[p];
-    SDL_Surface *from = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), a.width, a.height, 32, a.width * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface *to = SDL_CreateRGBSurfaceWithFormatFrom(dst.data(), width, height, 32, width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
-    bool ok = from && to;
-    const SDL_Rect whole{0, 0, a.width, a.height};
-    for (size_t i = 0; ok && i < a.recs.size(); i++) {
-        if (c.cells[i].w == 0) continue;
-        const Rectangle &r = a.recs[i];
-        SDL_Rect cell{int(r.x - pad), int(r.y - pad), int(r.width + 2 * pad), int(r.height + 2 * pad)};
-        SDL_IntersectRect(&cell, &whole, &cell);   // as SDL clips a source rectangle
-        ok = cell.w > 0 && cell.h > 0 &&
-             (a.smooth ? SDL_SoftStretchLinear(from, &cell, to, &c.cells[i])
-                       : SDL_SoftStretch(from, &cell, to, &c.cells[i])) == 0;
-    }
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    if (ok) c.id = vxb::createtexture(width, height, dst.data());
 }
 
 bool sameplace(const Rectangle &a, const Rectangle &b)
@@ -244,35 +169,6 @@ fontatlas *atlasof(const Font &font)
                        ? &a
                        : nullptr;
     return nullptr;
-}
-
-// The scaled copy of atlas a to draw at size from; null when glyphs are to be scaled as drawn:
-// at the base size, with another renderer than SDL's software one, or at huge sizes.
-const scaledcopy *scaledfor(fontatlas *a, float size)
-{
-    if (!a || !vxb::softwarerendering() || !(size > 0) || size == float(a->base)) return nullptr;
-    if (!(size / float(a->base) < HUGETEXEL)) return nullptr;
-    auto &copies = a->copies;
-    // The copies follow the atlas's filter, which SetTextureFilter may have changed.
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_Texture *t = vxb::sdltexture(a->id);
-    const bool smooth = t && SDL_GetTextureScaleMode(t, &mode) == 0 ? mode != SDL_ScaleModeNearest : a->smooth;
-    if (smooth != a->smooth) {
-        for (scaledcopy &s : copies) dropcopy(s);
-        a->smooth = smooth;
-    }
-    scaledcopy *c = nullptr;
-    for (scaledcopy &s : copies)
-        if (s.size == size) c = &s;
-    if (!c) {
-        c = &copies[0];
-        for (scaledcopy &s : copies)
-            if (s.used < c->used) c = &s;
-        dropcopy(*c);
-        makecopy(*a, size, *c);
-    }
-    c->used = ++drawclock;
-    return c->id ? c : nullptr;
 }
 
 // A font rasterised into memory: what a Font holds, before its texture exists.
@@ -443,7 +339,7 @@ bool maketables(const atlas &a, GlyphInfo *&glyphsout, Rectangle *&recsout)
 }
 
 // Makes the texture of an atlas of white pixels with the given coverage, and keeps what its
-// scaled copies and huge glyphs are drawn from. 0 on failure.
+// huge glyphs are drawn from. 0 on failure.
 unsigned int registeratlas(int width, int height, const unsigned char *coverage, int base, int padding,
                            const std::vector<Rectangle> &recs, bool smooth)
 {
@@ -451,14 +347,13 @@ unsigned int registeratlas(int width, int height, const unsigned char *coverage,
     std::vector<unsigned char> rgba(n * 4, 255);
     for (size_t p = 0; p < n; p++) rgba[4 * p + 3] = coverage[p];
     unsigned int id = atlastexture(width, height, rgba.data(), smooth);
-    if (!id || double(width) * double(height) > double(MAXSCALED)) return id;
+    if (!id || double(width) * double(height) > double(MAXKEPT)) return id;
     fontatlas fa;
     fa.id = id;
     fa.base = base;
     fa.padding = padding;
     fa.width = width;
     fa.height = height;
-    fa.smooth = smooth;
     fa.coverage.assign(coverage, coverage + n);
     fa.recs = recs;
     fontatlases.push_back(std::move(fa));
@@ -597,21 +492,19 @@ bool finite(const Rectangle &r)
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
-// What one run of glyphs is drawn with: the font, its atlas and scaled copy when known, and a
-// rotation (degrees, around pivot) for DrawTextPro.
+// What one run of glyphs is drawn with: the font, its atlas when known, and a rotation
+// (degrees, around pivot) for DrawTextPro.
 struct pen {
     const Font &font;
     float size, scale;
     Color tint;
     fontatlas *atlas = nullptr;
-    const scaledcopy *copy = nullptr;
     float rotation = 0;
     Vector2 pivot{};
 
     pen(const Font &f, float fontsize, Color c) : font(f), size(fontsize), scale(fontsize / float(f.baseSize)), tint(c)
     {
         atlas = atlasof(font);
-        copy = scaledfor(atlas, size);
     }
 
     // The texels of glyph k that reach the target, each as a copy of one texel.
@@ -696,14 +589,7 @@ struct pen {
             return;
         }
         if (known && scale >= HUGETEXEL) return texels(src, dst);
-        if (copy && known) {
-            const SDL_Rect &c = copy->cells[size_t(k)];
-            if (c.w > 0)
-                vxb::blit(copy->id, Rectangle{float(c.x), float(c.y), float(c.w), float(c.h)},
-                          Rectangle{dst.x, dst.y, float(c.w), float(c.h)}, tint);
-            return;
-        }
-        vxb::blit(font.texture.id, src, dst, tint);
+        vxb::blitsampled(font.texture.id, src, dst, tint);   // DrawTexturePro's pixels, as raylib draws a glyph
     }
 };
 
@@ -1254,8 +1140,6 @@ void unloaddefaultfont()
 {
     if (deffont.texture.id) destroytexture(deffont.texture.id);
     deffont = Font{};
-    for (fontatlas &a : fontatlases)
-        for (scaledcopy &c : a.copies) dropcopy(c);
     fontatlases.clear();
 }
 

@@ -139,10 +139,198 @@ bool translucent(const entry &e, Color tint)
     return SDL_GetTextureScaleMode(e.tex, &mode) != 0 || mode != SDL_ScaleModeNearest;   // filtering mixes 0 and 255
 }
 
+// raylib's GPU samples every pixel centre that an upright copy covers at its exact place in the
+// source; SDL's scaler maps whole pixels of a truncated destination onto whole texels, so that a
+// scaled copy lands a fraction of a texel off, a fractional extent loses its last pixel and a
+// linearly filtered copy at a fractional place is not filtered at all. Such copies of an ordinary
+// texture are sampled here instead, as the GPU samples them (point: the texel the centre lies in;
+// linear: llvmpipe's 8-bit weights between the four nearest texels, wrapping as the texture
+// wraps), into a scratch texture that SDL then copies unscaled, tinted and blended.
+// Only the pixels that reach the target and its clip are sampled. Render textures, which SDL
+// cannot lock, keep SDL's scaling.
+struct sampler {
+    // One scratch texture per kind of tint (see KINDS), SDL tints as it tints any copy.
+    SDL_Texture *scratch[KINDS] = {};
+    int w[KINDS] = {}, h[KINDS] = {};
+    // Per destination column and row: the first texel, the second (linear) and the weight of the
+    // second in 1/256.
+    std::vector<int> c0, c1, r0, r1;
+    std::vector<int> cw, rw;
+};
+sampler sampling;
+
+void dropsampler()
+{
+    for (int k = 0; k < KINDS; k++) {
+        if (sampling.scratch[k]) SDL_DestroyTexture(sampling.scratch[k]);
+        sampling.scratch[k] = nullptr;
+        sampling.w[k] = sampling.h[k] = 0;
+    }
+}
+
+// A texel index of an axis of n texels continued beyond it as the wrap mode says.
+int wrapped(int i, int n, int wrap)
+{
+    if (i >= 0 && i < n) return i;
+    if (wrap == TEXTURE_WRAP_REPEAT) return ((i % n) + n) % n;
+    if (wrap == TEXTURE_WRAP_MIRROR_REPEAT) {
+        const int m = ((i % (2 * n)) + 2 * n) % (2 * n);
+        return m < n ? m : 2 * n - 1 - m;
+    }
+    if (wrap == TEXTURE_WRAP_MIRROR_CLAMP && i < 0) i = -1 - i;   // mirrored once, then clamped
+    return std::clamp(i, 0, n - 1);
+}
+
+// One axis: destination pixels from..to (whole) of a copy that spans [at, at + extent) and takes
+// source texels [a, a + len) of n, reversed when mirrored.
+void axis(int from, int to, float at, float extent, float a, float len, bool mirror, int n, int wrap, bool linear,
+          std::vector<int> &first, std::vector<int> &second, std::vector<int> &weight)
+{
+    const size_t count = size_t(to - from);
+    if (first.size() < count) {
+        first.resize(count);
+        second.resize(count);
+        weight.resize(count);
+    }
+    const double perpixel = double(len) / extent;
+    for (int p = from; p < to; p++) {
+        const double t = (p + 0.5 - double(at)) * perpixel;
+        const double u = mirror ? double(a) + len - t : double(a) + t;
+        const size_t k = size_t(p - from);
+        if (!linear) {
+            first[k] = wrapped(static_cast<int>(std::floor(u)), n, wrap);   // a centre on the far edge wraps
+            continue;
+        }
+        // As llvmpipe: the coordinate in 1/256 of a texel, less half a texel. raylib's mirror
+        // clamp is OpenGL's GL_MIRROR_CLAMP_EXT: the coordinate mirrored once and clamped to the
+        // texture, whose border (transparent black, -1 here) the filter reaches at its edges.
+        const bool border = wrap == TEXTURE_WRAP_MIRROR_CLAMP;
+        const bool fine = wrap == TEXTURE_WRAP_MIRROR_CLAMP || wrap == TEXTURE_WRAP_MIRROR_REPEAT;
+        const int bits = fine ? 16 : 8;
+        const long long s = std::llround((border ? std::min(std::fabs(u), double(n)) : u) * double(1LL << bits)) - (1LL << (bits - 1));
+        const long long i = s >> bits;
+        first[k] = border ? (i < 0 ? -1 : static_cast<int>(i)) : wrapped(static_cast<int>(i), n, wrap);
+        second[k] = border ? (i + 1 >= n ? -1 : static_cast<int>(i + 1)) : wrapped(static_cast<int>(i + 1), n, wrap);
+        weight[k] = static_cast<int>(s & ((1LL << bits) - 1));
+    }
+}
+
+inline int lerp8(int a, int b, int w) { return a + (((b - a) * w + 128) >> 8); }
+// The same in weights of 1/65536, rounded once at the end: llvmpipe filters the mirrored modes in
+// floating point.
+inline unsigned char lerpfine(long long t00, long long t01, long long t10, long long t11, long long wx, long long wy)
+{
+    const long long top = t00 * (65536 - wx) + t01 * wx, bottom = t10 * (65536 - wx) + t11 * wx;
+    return static_cast<unsigned char>((top * (65536 - wy) + bottom * wy + (1LL << 31)) >> 32);
+}
+
+// Draws e's source src (texels, within the texture) into d (target pixels) by sampling, flipped
+// by flip; false when SDL's own copy gives raylib's pixels or the texture cannot be read.
+bool sampled(entry &e, const Rectangle &src, const SDL_FRect &d, int flip, Color tint, int fw, int fh)
+{
+    if (e.target || !vxb::softwarerendering()) return false;
+    SDL_ScaleMode mode;
+    if (SDL_GetTextureScaleMode(e.tex, &mode) != 0) return false;
+    const bool linear = mode != SDL_ScaleModeNearest;
+    const bool whole = src.x == std::floor(src.x) && src.y == std::floor(src.y) && d.w == src.width && d.h == src.height &&
+                       src.x >= 0 && src.y >= 0 && src.x + src.width <= e.w && src.y + src.height <= e.h;
+    if (whole && (!linear || (d.x == std::floor(d.x) && d.y == std::floor(d.y)))) return false;
+    SDL_Renderer *r = vxb::renderer();
+    int x0 = static_cast<int>(snap(d.x)), x1 = static_cast<int>(snap(d.x + d.w));
+    int y0 = static_cast<int>(vxb::snaprow(d.y)), y1 = static_cast<int>(vxb::snaprow(d.y + d.h));
+    SDL_Rect clip{0, 0, fw, fh};
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(r, &c);
+        if (!SDL_IntersectRect(&clip, &c, &clip)) return true;
+    }
+    x0 = std::max(x0, clip.x), x1 = std::min(x1, clip.x + clip.w);
+    y0 = std::max(y0, clip.y), y1 = std::min(y1, clip.y + clip.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const int w = x1 - x0, h = y1 - y0, kind = kindof(tint);
+    SDL_Texture *&tex = sampling.scratch[kind];
+    if (w > sampling.w[kind] || h > sampling.h[kind]) {
+        const int nw = std::max(w, sampling.w[kind]), nh = std::max(h, sampling.h[kind]);
+        if (tex) SDL_DestroyTexture(tex);
+        sampling.w[kind] = sampling.h[kind] = 0;
+        tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, nw, nh);
+        if (!tex) return false;
+        sampling.w[kind] = nw, sampling.h[kind] = nh;
+    }
+    void *from = nullptr;
+    int frompitch = 0;
+    if (SDL_LockTexture(e.tex, nullptr, &from, &frompitch) != 0) return false;
+    axis(x0, x1, d.x, d.w, src.x, src.width, flip & SDL_FLIP_HORIZONTAL, e.w, e.wrap, linear, sampling.c0,
+         sampling.c1, sampling.cw);
+    axis(y0, y1, d.y, d.h, src.y, src.height, flip & SDL_FLIP_VERTICAL, e.h, e.wrap, linear, sampling.r0,
+         sampling.r1, sampling.rw);
+    const SDL_Rect box{0, 0, w, h};
+    void *to = nullptr;
+    int topitch = 0;
+    // The copy of the last draw from this scratch may still wait in SDL's queue, and locking
+    // the texture does not always run it first.
+    SDL_RenderFlush(r);
+    if (SDL_LockTexture(tex, &box, &to, &topitch) != 0) {
+        SDL_UnlockTexture(e.tex);
+        return false;
+    }
+    const unsigned char *texels = static_cast<const unsigned char *>(from);
+    const int *c0 = sampling.c0.data(), *c1 = sampling.c1.data(), *cw = sampling.cw.data();
+    for (int y = 0; y < h; y++) {
+        unsigned char *out = static_cast<unsigned char *>(to) + size_t(y) * size_t(topitch);
+        if (!linear) {
+            // Rows of RGBA8 texels are 4-byte aligned in SDL's surfaces, as in the scratch.
+            const Uint32 *in = reinterpret_cast<const Uint32 *>(texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch));
+            Uint32 *o = reinterpret_cast<Uint32 *>(out);
+            for (int x = 0; x < w; x++) o[x] = in[c0[x]];
+            continue;
+        }
+        const int wy = sampling.rw[size_t(y)];
+        if (e.wrap == TEXTURE_WRAP_MIRROR_CLAMP) {
+            static const unsigned char none[4] = {0, 0, 0, 0};
+            const int ra = sampling.r0[size_t(y)], rb = sampling.r1[size_t(y)];
+            auto at = [&](int row, int col) {
+                return row < 0 || col < 0 ? none : texels + size_t(row) * size_t(frompitch) + size_t(col) * 4;
+            };
+            for (int x = 0; x < w; x++, out += 4) {
+                const unsigned char *t00 = at(ra, c0[x]), *t01 = at(ra, c1[x]), *t10 = at(rb, c0[x]), *t11 = at(rb, c1[x]);
+                for (int k = 0; k < 4; k++) out[k] = lerpfine(t00[k], t01[k], t10[k], t11[k], cw[x], wy);
+            }
+            continue;
+        }
+        if (e.wrap == TEXTURE_WRAP_MIRROR_REPEAT) {
+            const unsigned char *row0 = texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch);
+            const unsigned char *row1 = texels + size_t(sampling.r1[size_t(y)]) * size_t(frompitch);
+            for (int x = 0; x < w; x++, out += 4) {
+                const size_t a = size_t(c0[x]) * 4, b = size_t(c1[x]) * 4;
+                for (int k = 0; k < 4; k++) out[k] = lerpfine(row0[a + k], row0[b + k], row1[a + k], row1[b + k], cw[x], wy);
+            }
+            continue;
+        }
+        const unsigned char *row0 = texels + size_t(sampling.r0[size_t(y)]) * size_t(frompitch);
+        const unsigned char *row1 = texels + size_t(sampling.r1[size_t(y)]) * size_t(frompitch);
+        for (int x = 0; x < w; x++, out += 4) {
+            const size_t a = size_t(c0[x]) * 4, b = size_t(c1[x]) * 4;
+            for (int k = 0; k < 4; k++)
+                out[k] = static_cast<unsigned char>(
+                    lerp8(lerp8(row0[a + k], row0[b + k], cw[x]), lerp8(row1[a + k], row1[b + k], cw[x]), wy));
+        }
+    }
+    SDL_UnlockTexture(tex);
+    SDL_UnlockTexture(e.tex);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    vxb::alphalayer layer(x0, y0, x1, y1, translucent(e, tint));
+    blendwith(tex);
+    const SDL_Rect at{x0, y0, w, h};
+    SDL_RenderCopy(r, tex, &box, &at);
+    return true;
+}
+
 // A source inside the texture (src), drawn into dst, flipped by flip; see draw. A piece of a
 // larger copy ends where its pixel centres end, so that it meets the next piece without a gap.
 void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint, int flip,
-               bool piece = false)
+               bool sample, bool piece = false)
 {
     // raylib's render textures are upside down (OpenGL's rows run bottom up): the rows of the
     // source are taken from the other end, and mirrored.
@@ -164,6 +352,7 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
         SDL_FRect d{corner.x, corner.y, dst.width * scale, dst.height * scale};
         if (!sane(d.x) || !sane(d.y) || !sane(d.w) || !sane(d.h)) return;
         if (d.x >= fw || d.y >= fh || d.x + d.w <= 0 || d.y + d.h <= 0) return;   // wholly outside
+        if (sample && sampled(*e, src, d, flip, tint, fw, fh)) return;
         const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= fw && d.y + d.h <= fh;
         if (s.w != static_cast<int>(d.w) || s.h != static_cast<int>(d.h)) {
             // Cut by texels counted from the left and top: a mirrored copy is drawn whole.
@@ -173,12 +362,12 @@ void drawpiece(entry *e, Rectangle src, Rectangle dst, Vector2 origin, float rot
                 if (double(d.w) * d.h > MAXSCALEDAREA) return;   // texels of a thousand pixels and more
             }
         }
-        // The corner at the first pixel whose centre the copy covers, as raylib covers them; the
-        // extent in whole pixels as SDL scales to it (the same for a whole-pixel extent), so that
-        // a copy scaled beforehand to that extent lands on the very pixels of a scaled one.
+        // The corner at the first pixel whose centre the copy covers, as raylib covers them, and
+        // the pixels up to the last centre covered; SDL then spreads the texels over them by its
+        // own rule. A blit keeps SDL's truncated extent: a huge glyph's texels are laid so.
         SDL_Rect di{static_cast<int>(snap(d.x)), static_cast<int>(vxb::snaprow(d.y)), static_cast<int>(d.w),
                     static_cast<int>(d.h)};
-        if (piece) {
+        if (piece || sample) {
             di.w = static_cast<int>(snap(d.x + d.w)) - di.x;
             di.h = static_cast<int>(vxb::snaprow(d.y + d.h)) - di.y;
         }
@@ -271,7 +460,7 @@ int spans(float a, float len, int size, int wrap, span *out)
 // continues as the texture's wrap mode says), dst in the caller's coordinates (its sign is
 // dropped, as raylib drops it), rotated by rotation degrees around origin (relative to dst's
 // corner), then mapped by the camera of BeginMode2D.
-void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint)
+void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint, bool sample = true)
 {
     if (!vxb::rasterising()) return;
     entry *e = find(id);
@@ -286,9 +475,11 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
         !sane(dst.y) || !sane(dst.width) || !sane(dst.height) || !sane(origin.x) || !sane(origin.y) ||
         !std::isfinite(rotation))
         return;
-    if (std::lround(src.x) >= 0 && std::lround(src.y) >= 0 && std::lround(src.x + src.width) <= e->w &&
-        std::lround(src.y + src.height) <= e->h)
-        return drawpiece(e, src, dst, origin, rotation, tint, flip);
+    // A sampled copy continues the texture beyond its edges itself, as the GPU does.
+    const bool sampling = sample && !e->target && rotation == 0 && vxb::viewupright() && vxb::softwarerendering();
+    if (sampling || (std::lround(src.x) >= 0 && std::lround(src.y) >= 0 && std::lround(src.x + src.width) <= e->w &&
+                     std::lround(src.y + src.height) <= e->h))
+        return drawpiece(e, src, dst, origin, rotation, tint, flip, sample);
     span xs[MAXSPANS], ys[MAXSPANS];
     const int nx = spans(src.x, src.width, e->w, e->wrap, xs), ny = spans(src.y, src.height, e->h, e->wrap, ys);
     // Each piece is a copy of its own, turned around the same point as the whole.
@@ -301,7 +492,7 @@ void draw(unsigned int id, Rectangle src, Rectangle dst, Vector2 origin, float r
             const Rectangle pd{dst.x, dst.y, (sx.f1 - sx.f0) * dst.width, (sy.f1 - sy.f0) * dst.height};
             const int pf = flip ^ (sx.mirror ? SDL_FLIP_HORIZONTAL : 0) ^ (sy.mirror ? SDL_FLIP_VERTICAL : 0);
             drawpiece(e, ps, pd, Vector2{origin.x - fx * dst.width, origin.y - fy * dst.height}, rotation, tint, pf,
-                      true);
+                      sample, true);
         }
 }
 
@@ -352,7 +543,7 @@ unsigned int createtexture(int width, int height, const void *pixels)
 {
     SDL_Renderer *r = renderer();
     if (!r || width <= 0 || height <= 0 || static_cast<long long>(width) * height > vxb::MAXTEXTUREPIXELS) return 0;
-    SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!tex) return 0;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     if (pixels) SDL_UpdateTexture(tex, nullptr, pixels, width * 4);
@@ -380,6 +571,7 @@ void destroyalltextures()
 {
     for (auto &kv : table) release(kv.second);
     table.clear();
+    dropsampler();
 }
 
 bool texturesize(unsigned int id, int *width, int *height)
@@ -392,6 +584,11 @@ bool texturesize(unsigned int id, int *width, int *height)
 }
 
 void blit(unsigned int textureid, Rectangle src, Rectangle dst, Color tint)
+{
+    draw(textureid, src, dst, Vector2{0, 0}, 0, tint, false);
+}
+
+void blitsampled(unsigned int textureid, Rectangle src, Rectangle dst, Color tint)
 {
     draw(textureid, src, dst, Vector2{0, 0}, 0, tint);
 }

@@ -5,8 +5,11 @@
 // The colours meet WCAG 2.x contrast (tests/unit/theme.cpp computes it): 4.5:1 for every text
 // on what it is drawn on, the placeholder and text on the selection included; 3:1 for the
 // outline of a box against the box and the window, the focus ring against that outline, and the
-// selection against the box. The light theme is made for a window between (231, 231, 231) and
-// white, the dark one for a window between black and (48, 48, 48).
+// selection against the box; and for the widgets (the same test lists their pairs) 4.5:1 for
+// their labels and titles on each state's fill, 3:1 for check marks, fills, dots and scroll
+// thumbs against what they lie on, 3:1 for disabled text at half alpha. The light theme is made
+// for a window between (231, 231, 231) and white, the dark one for a window between black and
+// (48, 48, 48).
 #include <vellix/scenes/themes.hpp>
 
 #include <raylib.h>
@@ -49,7 +52,8 @@ constinit vellix::theme DARKTHEMECODE = {
     .buttontext = {{225, 225, 225, 255}, {240, 240, 240, 255}, {255, 255, 255, 255}},
     .text = {245, 245, 245, 255},
     // [1] is the focus ring: pale, as the grey outline it replaces sits near the middle.
-    .buttonborder = {{122, 122, 128, 255}, {190, 224, 255, 255}, {58, 140, 220, 255}},
+    // [0] is the scroll thumbs' colour: light enough to show on the tracks (button[0]).
+    .buttonborder = {{140, 140, 148, 255}, {190, 224, 255, 255}, {58, 140, 220, 255}},
     .booleanborder = {{122, 122, 128, 255}, {110, 110, 120, 255}, {130, 130, 140, 255},
                       {58, 140, 220, 255}, {58, 140, 220, 255}, {190, 224, 255, 255}},
     .border = {122, 122, 128, 255},

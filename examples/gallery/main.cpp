@@ -13,7 +13,9 @@
 // F2 turns to a second page, and back: the widgets (checkbox, radio and toggle groups, spinner
 // and value box, progress bars, icons, a wrapping label, panel, group boxes, dropdown, colour
 // picker, list view, tooltip, status bar) in the ready-made light theme or, with its toggle, the
-// dark one.
+// dark one. F3 turns to a third page, and back: the containers (scroll box, tab bar, window box,
+// group box, modal dialog) holding widgets, the combo box, a list view with icon rows and
+// tooltips over children of containers, themed the same way.
 //
 // It is built like the demo: a program subclass with one scene, driven by main's loop. The
 // program owns its themes and nodes, so they outlive the scene that points to them.
@@ -96,19 +98,52 @@ struct readout : twod::text {
     }
 };
 
-// The second page: its own scene, every widget in one ready-made theme at a time. It is built once
-// the window is open (the themes' fonts need it) and drawn instead of the first page after F2.
-struct widgetpage {
+// Every node of l and of the lists its containers hold, shown or not, moved to another theme.
+void retheme(std::vector<vellix::nodes::node *> &l, vellix::theme *look)
+{
+    for (vellix::nodes::node *n : l) {
+        n->theme = look;
+        if (auto *c = dynamic_cast<twod::container *>(n))
+            for (std::size_t k = 0; twod::childlist *cl = c->held(k); k++) retheme(cl->nodes(), look);
+    }
+}
+
+// What the second and third pages share: a scene of their own in one ready-made theme at a time,
+// a title, a labelled toggle that moves every node to the other theme, and a back button. A page
+// is built once the window is open (the themes' fonts need it) and drawn instead of the first.
+struct page {
     vellix::scene s;
     vellix::theme *look;
     bool dark = false;
     bool back = false;              // the back button was clicked: the gallery turns the page
-    char line[160] = {};
+    char line[160] = {};            // what the widgets hold, for the status bar
 
     twod::colored background{BLANK, 0, 0, WIDTH, HEIGHT};
-    twod::label title{nullptr, look, 20, 16, 560, 30, "more widgets (F2: the first page)", 24};
+    twod::label title;
     twod::labeledtoggle darkmode{"dark theme", nullptr, look, 600, 12, 130, 34, [this] { flipdark(); }, 20};
     twod::labeledbutton backbutton{"back", nullptr, look, 744, 12, 116, 34, [this] { back = true; }, 20};
+
+    page(vellix::theme *theme, const char *heading)
+        : look(theme), title(nullptr, theme, 20, 16, 560, 30, heading, 24)
+    {
+        background.c = look->windowbackground;
+    }
+    page(const page &) = delete;
+    page &operator=(const page &) = delete;
+
+    // The toggle never flips itself: its callback does, and moves every node to the other theme.
+    void flipdark()
+    {
+        dark = !dark;
+        darkmode.boolean = dark;
+        look = dark ? vellix::dark() : vellix::light();
+        retheme(s.nodes, look);
+        background.c = look->windowbackground;
+    }
+};
+
+// The second page, after F2: every widget of the newer set.
+struct widgetpage : page {
 
     // Left column: choices and numbers.
     twod::groupbox choices{nullptr, look, 20, 60, 260, 196, "choices", 18};
@@ -144,9 +179,8 @@ struct widgetpage {
     twod::focus keyboard{look, &s};
     twod::tooltip tip{look, &s, &copies, "held, the buttons repeat", 16};
 
-    explicit widgetpage(vellix::theme *theme) : look(theme)
+    explicit widgetpage(vellix::theme *theme) : page(theme, "more widgets (F2: the first page)")
     {
-        background.c = look->windowbackground;
         // Every icon of the set, 28 pixels each, in two rows under the label.
         for (int i = 0; i < static_cast<int>(twod::icons::COUNT); i++)
             icons[i].emplace(nullptr, look, 322.0f + static_cast<float>(i % 6) * 40.0f,
@@ -188,14 +222,101 @@ struct widgetpage {
         status.text.assign(line);
     }
 
-    // The toggle never flips itself: its callback does, and moves every node to the other theme.
-    void flipdark()
+};
+
+// The third page, after F3: the containers, each holding widgets of its own, with the combo box,
+// a list view with icon rows, tooltips over children of containers and a modal dialog.
+struct containerpage : page {
+    const char *answer = "none";    // the dialog's last choice
+
+    // Left: a scroll box of settings in a group box; its content is taller than its view.
+    twod::groupbox scrollframe{nullptr, look, 20, 60, 270, 240, "scroll box", 18};
+    twod::scrollbox scroller{nullptr, look, 30, 82, 250, 208};
+    std::optional<twod::checkbox> settings[8];
+    twod::combobox quality{nullptr, look, 8, 268, 220, 30, {"low", "medium", "high"}, 18, 1};
+
+    // Middle: a tab bar with two pages.
+    twod::tabbar tabs{nullptr, look, 310, 60, 270, 240, 18};
+    twod::label tabwords{nullptr, look, 10, 10, 250, 84,
+                         "A tab bar holds pages of widgets: only the shown page is drawn and reached by Tab.", 18};
+    twod::combobox speed{nullptr, look, 10, 104, 250, 32, {"slow", "normal", "fast"}, 18, 1};
+    twod::checkbox autosave{nullptr, look, 10, 152, 240, 22, "save on exit", 18};
+    twod::spinner retries{nullptr, look, 10, 10, 140, 30, 0, 9, 2};
+    twod::radiogroup mode{nullptr, look, 10, 52, 240, 84, {"fast", "careful", "thorough"}, 18};
+
+    // Right: a window box, dragged by its title bar, holding a list view with icon rows.
+    twod::windowbox window{nullptr, look, 600, 60, 260, 240, "window box", 18};
+    twod::listview files{nullptr, look, 8, 8, 244, 196, 18, {}, true};
+
+    // Below: a group box of plain widgets, a disabled combo box among them, and the dialog.
+    twod::groupbox plain{nullptr, look, 20, 312, 270, 110, "group box", 18};
+    twod::togglegroup view{nullptr, look, 32, 336, 246, 30, {"list", "icons", "tree"}, 18};
+    twod::combobox locked{nullptr, look, 32, 378, 246, 30, {"disabled"}, 18};
+    twod::label dialogwords{nullptr, look, 310, 316, 120, 60, "a modal dialog:", 18};
+    twod::labeledbutton opener{"open dialog", nullptr, look, 310, 370, 120, 34, [this] { ask.open(); }, 18};
+    twod::dialog ask{nullptr, look, &s, 450, 312, 410, 112, "dialog", "Keep the changes?",
+                     {"keep", "discard", "cancel"}, 18};
+
+    twod::statusbar status{nullptr, look, 0, HEIGHT - 28, WIDTH, 28, "", 18};
+    twod::focus keyboard{look, &s};
+    twod::tooltip settingtip{look, &s, nullptr, "a checkbox inside a scroll box", 16};
+    twod::tooltip speedtip{look, &s, &speed, "each click steps to the next", 16};
+
+    explicit containerpage(vellix::theme *theme) : page(theme, "containers (F3: the first page)")
     {
-        dark = !dark;
-        darkmode.boolean = dark;
-        look = dark ? vellix::dark() : vellix::light();
-        for (vellix::nodes::node *n : s.nodes) n->theme = look;
-        background.c = look->windowbackground;
+        static const char *names[] = {"sounds", "music", "subtitles", "vibration", "hints", "autosave",
+                                      "statistics", "updates"};
+        for (int i = 0; i < 8; i++) {
+            settings[i].emplace(nullptr, look, 8.0f, 8.0f + static_cast<float>(i) * 32.0f, 220.0f, 22.0f, names[i], 18);
+            settings[i]->onchange = [this] { update(); };
+            scroller.children.nodes().push_back(&*settings[i]);
+        }
+        settings[0]->checked = true;
+        settingtip.target = &*settings[1];
+        scroller.children.nodes().push_back(&quality);
+        tabs.add("general").children.nodes() = {&tabwords, &speed, &autosave};
+        tabs.add("details").children.nodes() = {&retries, &mode};
+        const struct {
+            const char *name;
+            twod::icons shape;
+        } entries[] = {{"documents", twod::icons::FOLDER}, {"pictures", twod::icons::FOLDER},
+                       {"music", twod::icons::FOLDER},     {"notes.txt", twod::icons::FILE},
+                       {"report.pdf", twod::icons::FILE},  {"settings", twod::icons::GEAR},
+                       {"todo.txt", twod::icons::FILE},    {"backup", twod::icons::FOLDER},
+                       {"readme.md", twod::icons::FILE},   {"search", twod::icons::SEARCH}};
+        for (const auto &e : entries) {
+            files.items.push_back(e.name);
+            files.rowicons.push_back(e.shape);
+        }
+        files.select(3);
+        window.children.nodes() = {&files};
+        locked.disabled = true;              // dimmed, no input, Tab passes it by
+        ask.cancelbutton = 2;
+        ask.onchoose = [this](int i) {
+            static const char *answers[] = {"keep", "discard", "cancel"};
+            answer = i >= 0 && i < 3 ? answers[i] : "none";
+            update();
+        };
+        quality.onchange = speed.onchange = view.onchange = [this] { update(); };
+        files.onchange = [this] { update(); };
+        update();
+        // Frames first, the dialog over them, then focus and the tooltips.
+        s.nodes = {&background, &title, &darkmode, &backbutton, &scrollframe, &scroller, &tabs, &window,
+                   &plain, &view, &locked, &dialogwords, &opener, &status, &ask, &keyboard, &settingtip, &speedtip};
+    }
+
+    // What the widgets hold, in the status bar; called by their callbacks, not every frame.
+    void update()
+    {
+        int on = 0;
+        for (const auto &c : settings) on += c->checked;
+        auto pick = [](const twod::combobox &c) {
+            return c.selected >= 0 ? c.options[static_cast<std::size_t>(c.selected)].c_str() : "none";
+        };
+        const int row = files.first();
+        std::snprintf(line, sizeof line, "settings on %d  quality %s  speed %s  file %s  dialog %s", on, pick(quality),
+                      pick(speed), row >= 0 ? files.items[static_cast<std::size_t>(row)].c_str() : "none", answer);
+        status.text.assign(line);
     }
 };
 
@@ -252,6 +373,7 @@ public:
     std::optional<twod::focus> keyboard;     // last in the list: Tab, Enter and Space, the ring
 
     std::optional<widgetpage> more;          // the second page, F2
+    std::optional<containerpage> boxes;      // the third page, F3
     vellix::scene *shown = &s;
 
     const char *CONF() override { return "gallery.tdf"; }
@@ -307,17 +429,28 @@ public:
         s.boot();
         more.emplace(light);
         more->s.boot();
+        boxes.emplace(light);
+        boxes->s.boot();
     }
 
-    // F2, or the second page's back button, turns the page.
-    void turnpage() { shown = shown == &s ? &more->s : &s; }
+    // F2 turns to the second page and F3 to the third, the same key again or a back button to
+    // the first. Leaving the third page closes its dialog, which would hold the exit key.
+    void turnpage(vellix::scene *to)
+    {
+        shown = shown == to ? &s : to;
+        if (shown != &boxes->s) boxes->ask.close();
+    }
 
     // Left alone, the gallery sleeps between the GIF's frames: rest wakes it for them and for input.
     void tick() override
     {
         if (IsKeyPressed(KEY_F2) || more->back) {
             more->back = false;
-            turnpage();
+            turnpage(&more->s);
+        }
+        if (IsKeyPressed(KEY_F3) || boxes->back) {
+            boxes->back = false;
+            turnpage(&boxes->s);
         }
         rest(shown);
         if (shouldtickfixed()) shown->tick();
@@ -330,6 +463,7 @@ public:
     {
         s.exit();
         more->s.exit();
+        boxes->s.exit();
         std::printf("count: %d\n", count);
         std::printf("single line: \"%s\"\n", line.content.c_str());
         std::printf("multi-line: \"%s\"\n", escaped(field.content).c_str());
@@ -337,6 +471,7 @@ public:
         std::printf("text edit: \"%s\"\n", escaped(textedit->value()).c_str());
         std::printf("dark theme: %s\n", darkmode->boolean ? "on" : "off");
         std::printf("second page: %s\n", more->line);
+        std::printf("third page: %s\n", boxes->line);
     }
 
 private:

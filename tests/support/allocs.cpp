@@ -20,3 +20,15 @@ void *operator new(std::size_t n)
 // Out of line, so that g++ does not pair an inlined free() with a new expression and warn.
 [[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+// The nothrow form too, so that everything freed by the delete above came from malloc (a
+// library's nothrow new, such as LLVM's in Mesa's GL driver, would otherwise take the
+// sanitizer's own, which then reports the mismatch).
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept
+{
+    try {
+        return ::operator new(n);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+[[gnu::noinline]] void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }

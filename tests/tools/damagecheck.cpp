@@ -72,7 +72,9 @@ int main()
     }
     int damaged = 0, whole = 0, shown = -1, frames = 0;
     bool askedwhole = false;
-    for (int frame = 0; frame < 60; frame++) {
+    // Until enough frames were redrawn in part: on a loaded machine a late frame is redrawn whole,
+    // so a second of frames may hold too few of them.
+    for (int frame = 0; frame < 600 && (damaged < 30 || frames < 15); frame++) {
         const bool rested = p.rest(&p.s);
         const bool partial = vellix::harness::damaged.on;
         if (p.shouldtickfixed()) p.s.tick();

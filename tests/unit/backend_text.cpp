@@ -753,3 +753,32 @@ TEST_F(headless, badfontsandstringsdrawnothingandneverbreak)
     UnloadFont(Font{});
     EXPECT_TRUE(IsFontValid(GetFontDefault()));
 }
+
+// A loaded font's glyphs are sampled as raylib samples them, linear or not, at a fractional
+// place and at another size than the font's: the red channel of the inkiest row of "Wag" in black
+// on white, as raylib 5.5 draws it on Mesa (read from its window).
+TEST_F(headless, loadedglyphsaresampledatraylibsphase)
+{
+    loaded dv(DEJAVU, 32);
+    struct row {
+        float size;
+        int filter, y, from;
+        std::vector<int> reds;
+    };
+    const row rows[] = {
+        {32, TEXTURE_FILTER_BILINEAR, 21, 11, {255, 149, 31, 2, 154, 244, 255, 255, 255, 182, 45, 36, 194, 150, 32, 72, 209, 255}},
+        {40, TEXTURE_FILTER_BILINEAR, 24, 11, {255, 219, 110, 17, 1, 96, 219, 255, 255, 255, 255, 224, 129, 19, 42, 152, 219, 112, 17, 60}},
+        {40, TEXTURE_FILTER_POINT, 24, 12, {255, 141, 0, 0, 0, 184, 255, 255, 255, 255, 255, 113, 0, 88, 88, 255, 142, 0, 66, 66}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "size " << r.size << " filter " << r.filter);
+        SetTextureFilter(dv.font.texture, r.filter);
+        frame f([&] {
+            DrawRectangle(0, 0, 500, 500, WHITE);
+            DrawTextEx(dv.font, "Wag", {10.3f, 10.6f}, r.size, 1, BLACK);
+        });
+        std::vector<int> reds;
+        for (int x = r.from; x < r.from + int(r.reds.size()); x++) reds.push_back(f.at(x, r.y).r);
+        EXPECT_EQ(reds, r.reds);
+    }
+}

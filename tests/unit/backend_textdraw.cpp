@@ -311,7 +311,7 @@ TEST_F(headless, glyphsfollowthefilterthatsettexturefiltergivesthefont)
         for (const Color &c : f.px) n += c.r != 0 && c.r != 255;
         return n;
     };
-    for (int size : {30, 200}) {   // through a scaled copy, and texel by texel
+    for (int size : {30, 200}) {   // sampled as a whole, and texel by texel
         SCOPED_TRACE(size);
         frame sharp([&] { DrawText("Wg", 20, 30, size, WHITE); });
         SetTextureFilter(def.texture, TEXTURE_FILTER_BILINEAR);

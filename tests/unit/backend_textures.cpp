@@ -4,6 +4,7 @@
 #include "vxtest.hpp"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace harness = vellix::harness;
@@ -313,5 +314,133 @@ TEST_F(headless, texturesblendandclipasshapesdo)
     expectprobes(f, {{1, 1, {150, 50, 50, 255}}, {11, 1, {100, 0, 0, 255}}, {100, 100, ground}, {102, 102, RED},
                      {104, 104, RED}, {105, 105, ground}, {1, 21, ground}});
     UnloadRenderTexture(rt);
+    UnloadTexture(t);
+}
+
+namespace {
+
+// A 16 x 16 texture whose texel (i, j) is (16 i + 8, 16 j + 8, 0): a pixel tells which texel it took.
+Texture2D indexed()
+{
+    Image img = GenImageColor(16, 16, BLACK);
+    Color *p = static_cast<Color *>(img.data);
+    for (int j = 0; j < 16; j++)
+        for (int i = 0; i < 16; i++) p[j * 16 + i] = Color{static_cast<unsigned char>(i * 16 + 8), static_cast<unsigned char>(j * 16 + 8), 0, 255};
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    return t;
+}
+
+// The texels that pixels from..to of a row (or column) took, one hex digit each; "-" for a pixel
+// that is not the texture's.
+std::string texelsalong(const frame &f, bool rows, int at, int from, int to)
+{
+    std::string s;
+    for (int k = from; k < to; k++) {
+        const Color c = rows ? f.at(at, k) : f.at(k, at);
+        const int v = rows ? c.g : c.r;
+        s += c.b == 0 && (c.r || c.g) && (v - 8) % 16 == 0 ? "0123456789abcdef"[(v - 8) / 16] : '-';
+    }
+    return s;
+}
+
+// An 8 x 8 texture of pseudo-random colours, opaque.
+Texture2D speckled()
+{
+    Image img = GenImageColor(8, 8, BLACK);
+    Color *p = static_cast<Color *>(img.data);
+    unsigned s = 12345;
+    for (int i = 0; i < 64; i++) {
+        s = s * 1103515245u + 12345u;
+        p[i] = Color{static_cast<unsigned char>(s >> 8), static_cast<unsigned char>(s >> 16), static_cast<unsigned char>(s >> 24), 255};
+    }
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    return t;
+}
+
+} // namespace
+
+// A scaled copy covers the pixel centres that its destination covers and takes, for each, the
+// texel that the centre falls in, as raylib 5.5 does on Mesa: the texels below were read from
+// raylib's window. (Where a centre falls exactly between two texels, Mesa's float rounding goes
+// either way; those places are left out.)
+TEST_F(headless, scaledcopiestakethetexelsthatraylibtakes)
+{
+    const Texture2D t = indexed();
+    const Color bg{0, 0, 40, 255};
+    struct row {
+        Rectangle src, dst;
+        int first;                     // the first pixel of the copy, across and down
+        const char *across, *down;     // the texels of the middle row and the middle column
+        int firstdown = -1;            // where the column starts, if not at first
+    };
+    const row rows[] = {
+        {{0, 0, 16, 16}, {10.3f, 10.3f, 24, 24}, 10, "001223445667889aabccdeef", "001223445667889aabccdeef"},
+        {{0, 0, 16, 16}, {10.7f, 10.7f, 24, 24}, 11, "011233455677899abbcddeff", "011233455677899abbcddeff"},
+        // 80.6 wide covers 81 centres; from x = 0.5 the first column counts, the first row not
+        {{0, 0, 16, 16}, {0, 0, 80.6f, 80.6f}, 0,
+         "00000111112222233333444445555566666777778888899999aaaaabbbbbcccccddddddeeeeefffff",
+         "00000111112222233333444445555566666777778888899999aaaaabbbbbcccccddddddeeeeefffff"},
+        {{0, 0, 16, 16}, {0.5f, 0.5f, 80.6f, 80.6f}, 0,
+         "000000111112222233333444445555566666777778888899999aaaaabbbbbcccccdddddeeeeefffff",
+         "00000111112222233333444445555566666777778888899999aaaaabbbbbcccccdddddeeeeefffff", 1},
+        {{0, 0, 16, 16}, {10.4f, 10.4f, 10, 10}, 10, "0134689bce", "0134689bce"},
+        {{0, 0, 16, 16}, {10.6f, 10.6f, 4.5f, 4.5f}, 11, "36ad", "36ad"},
+        // the last row's centre lies on the bottom edge, at the texture's end: it wraps to the first
+        {{0, 0, 16, 16}, {10.2f, 10.2f, 37.3f, 37.3f}, 10, "000112233344556667788999aabbcccddeeff",
+         "000112233344556667788999aabbcccddeeff0"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.dst.x << ", " << r.dst.y << " " << r.dst.width << " x " << r.dst.height);
+        const frame f = drawn(bg, [&] { DrawTexturePro(t, r.src, r.dst, {0, 0}, 0, WHITE); });
+        const int mid = int(r.dst.y + r.dst.height / 2), centre = int(r.dst.x + r.dst.width / 2);
+        const std::string across = r.across, down = r.down;
+        const int top = r.firstdown < 0 ? r.first : r.firstdown;
+        EXPECT_EQ(texelsalong(f, false, mid, r.first - 1, r.first + int(across.size()) + 1), "-" + across + "-");
+        if (top > 0) EXPECT_EQ(texelsalong(f, true, centre, top - 1, top + int(down.size()) + 1), "-" + down + "-");
+        else EXPECT_EQ(texelsalong(f, true, centre, top, top + int(down.size()) + 1), down + "-");
+    }
+    // DrawTextureEx and DrawTextureRec draw by the same rule.
+    const frame ex = drawn(bg, [&] { DrawTextureEx(t, {10.7f, 10.7f}, 0, 1.5f, WHITE); });
+    EXPECT_EQ(texelsalong(ex, false, 20, 10, 36), "-011233455677899abbcddeff-");
+    const frame rec = drawn(bg, [&] { DrawTextureRec(t, {2.3f, 0, 4, 1}, {20, 30}, WHITE); });
+    EXPECT_EQ(texelsalong(rec, false, 30, 19, 25), "-2345-");
+    UnloadTexture(t);
+}
+
+// Bilinear copies at fractional places and scales, and beyond the texture's edges: every
+// channel as raylib 5.5 gives it on Mesa (llvmpipe's 8-bit weights), read from its window.
+TEST_F(headless, bilinearcopiesblendasraylibdoes)
+{
+    const Texture2D t = speckled();
+    SetTextureFilter(t, TEXTURE_FILTER_BILINEAR);
+    struct row {
+        Rectangle src, dst;
+        int wrap;
+        std::vector<probe> probes;
+    };
+    const row rows[] = {
+        {{1.5f, 2, 5, 4}, {100.5f, 50.25f, 80, 60}, TEXTURE_WRAP_REPEAT,
+         {{100, 51, {137, 159, 182, 255}}, {101, 51, {141, 162, 176, 255}}, {130, 70, {199, 159, 122, 255}},
+          {150, 80, {165, 119, 154, 255}}, {179, 109, {90, 213, 188, 255}}, {120, 100, {196, 199, 202, 255}},
+          {100, 50, {127, 167, 181, 255}}, {100, 109, {155, 130, 190, 255}}, {179, 51, {68, 107, 95, 255}},
+          {99, 51, WHITE}, {180, 51, WHITE}, {100, 49, WHITE}, {100, 110, WHITE}}},
+        {{-4, -4, 16, 16}, {20, 20, 100, 100}, TEXTURE_WRAP_REPEAT,
+         {{20, 20, {176, 173, 160, 255}}, {44, 44, {89, 190, 136, 255}}, {60, 60, {230, 248, 71, 255}},
+          {119, 119, {184, 166, 147, 255}}, {95, 30, {80, 45, 76, 255}}}},
+        {{-4, -4, 16, 16}, {20, 20, 100, 100}, TEXTURE_WRAP_MIRROR_REPEAT,
+         {{20, 60, {103, 115, 186, 255}}, {21, 60, {80, 77, 194, 255}}, {22, 60, {56, 40, 202, 255}},
+          {44, 44, {22, 220, 211, 255}}, {119, 60, {126, 152, 178, 255}}}},
+        // mirrored once, then the transparent border blends in at the edges (those pixels are
+        // blended by SDL, a step or two below raylib's)
+        {{-4, -4, 16, 16}, {20, 20, 100, 100}, TEXTURE_WRAP_MIRROR_CLAMP,
+         {{30, 30, {216, 219, 94, 255}}, {60, 60, {231, 249, 71, 255}}, {80, 80, {182, 51, 152, 255}}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.src.x << ", " << r.src.y << " wrap " << r.wrap);
+        SetTextureWrap(t, r.wrap);
+        expectprobes(drawn(WHITE, [&] { DrawTexturePro(t, r.src, r.dst, {0, 0}, 0, WHITE); }), r.probes);
+    }
     UnloadTexture(t);
 }

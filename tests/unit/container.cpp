@@ -209,6 +209,50 @@ TEST_F(boxes, nestedclipsintersect)
     EXPECT_FLOAT_EQ(inner.scroll.y, 40);
 }
 
+// A widget under the pointer that scrolls or steps with the wheel takes it from the boxes around
+// it; one that cannot use it (a list whose rows fit) leaves it to them.
+TEST_F(boxes, awidgetthatusesthewheeltakesit)
+{
+    std::vector<std::string> many;
+    for (int i = 0; i < 20; i++) many.push_back("row " + std::to_string(i));
+    scrollbox box(nullptr, &th, 0, 0, 300, 200);
+    listview longlist(nullptr, &th, 10, 10, 200, 100, 18, many);
+    listview shortlist(nullptr, &th, 10, 150, 200, 100, 18, {"one", "two"});
+    valuebox number(nullptr, &th, 10, 300, 100, 30, 0, 10, 5);
+    textedit notes(nullptr, &th, 10, 350, 200, 60, 20, "1\n2\n3\n4\n5\n6\n7\n8\n9");
+    dropdown pick(nullptr, &th, 10, 450, 150, 30, many, 18);
+    pick.rows = 3;
+    counter far(0, 0, 10, 1000);
+    box.children.nodes() = {&longlist, &shortlist, &number, &notes, &pick, &far};
+    s.nodes = {&box};
+    frame();
+
+    wheel(50, 50, -1);              // over the long list: three rows of it, not the box
+    EXPECT_FLOAT_EQ(longlist.scroll, 3 * longlist.step());
+    EXPECT_FLOAT_EQ(box.scroll.y, 0);
+    wheel(50, 170, -1);             // over the short list, whose rows fit: the box
+    EXPECT_FLOAT_EQ(shortlist.scroll, 0);
+    EXPECT_FLOAT_EQ(box.scroll.y, 40);
+
+    box.scroll.y = 280;             // the value box at 20 on the screen, the editing box at 70
+    frame();
+    click(50, 35);
+    wheel(50, 35, -1);              // over the focused value box: a step down, the box stays
+    EXPECT_DOUBLE_EQ(number.value, 4);
+    EXPECT_FLOAT_EQ(box.scroll.y, 280);
+    wheel(50, 90, -1);              // over the editing box, whose lines do not fit
+    EXPECT_GT(notes.scroll.y, 0);
+    EXPECT_FLOAT_EQ(box.scroll.y, 280);
+
+    box.scroll.y = 430;             // the dropdown at 20 on the screen, its open list below
+    frame();
+    click(50, 35);
+    ASSERT_TRUE(pick.isopen());
+    wheel(50, 80, -1);
+    EXPECT_EQ(pick.firstshown(), 1u);
+    EXPECT_FLOAT_EQ(box.scroll.y, 430);
+}
+
 // The passes: every child booted and exited, ticked and drawn once a pass; a child removed
 // during the pass is not visited after it, one added joins from the next; a child's callback
 // may delete the box itself.

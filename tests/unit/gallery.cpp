@@ -71,12 +71,11 @@ TEST_F(galleryinputs, aclickanywhereinawhiteboxfocusesitsinput)
 
 namespace {
 
-// The second page, reached by F2 from a gallery booted headless. Frames run as the gallery's own
-// loop runs them: tick, then draw (which polls the input).
-class gallerypage : public headless {
+// A gallery booted headless. Frames run as the gallery's own loop runs them: tick, then draw
+// (which polls the input).
+class galleryrun : public headless {
 protected:
     std::optional<gallery> app;
-    widgetpage *page = nullptr;
 
     void SetUp() override
     {
@@ -86,14 +85,12 @@ protected:
         app.emplace();
         app->boot();
         frame();
-        key(KEY_F2);
-        ASSERT_EQ(app->shown, &app->more->s);
-        page = &*app->more;
     }
     void TearDown() override
     {
         app->s.exit();
         app->more->s.exit();
+        app->boxes->s.exit();
         app.reset();
         headless::TearDown();
     }
@@ -121,6 +118,47 @@ protected:
         vh::releasebutton(MOUSE_BUTTON_LEFT);
         frame();
         frame();
+    }
+    // The page shown now in the light theme, then in the dark one, against the golden images
+    // tests/golden/<name>-light.png and -dark.png.
+    void matchgoldens(page &p, const std::string &name)
+    {
+        for (const char *theme : {"light", "dark"}) {
+            if (p.dark != (std::string(theme) == "dark")) p.flipdark();
+            frames(30);
+            const std::string file = name + "-" + theme + ".png";
+            vh::savepng((VELLIX_TEST_TMP "/" + file).c_str());
+            auto got = vh::matchgolden((VELLIX_TEST_DATA "/../golden/" + file).c_str(), 0, 0, VELLIX_TEST_TMP);
+            EXPECT_TRUE(got.match) << got.message;
+        }
+    }
+};
+
+// The second page, reached by F2.
+class gallerypage : public galleryrun {
+protected:
+    widgetpage *page = nullptr;
+
+    void SetUp() override
+    {
+        galleryrun::SetUp();
+        key(KEY_F2);
+        ASSERT_EQ(app->shown, &app->more->s);
+        page = &*app->more;
+    }
+};
+
+// The third page, reached by F3.
+class gallerycontainers : public galleryrun {
+protected:
+    containerpage *page = nullptr;
+
+    void SetUp() override
+    {
+        galleryrun::SetUp();
+        key(KEY_F3);
+        ASSERT_EQ(app->shown, &app->boxes->s);
+        page = &*app->boxes;
     }
 };
 
@@ -189,15 +227,7 @@ TEST_F(gallerypage, thedarktogglemoveseverywidgettothedarktheme)
 TEST_F(gallerypage, matchesitsgoldenimagesinthelightandthedarktheme)
 {
     vh::movemouse(870, 80);                 // over nothing that lights up
-    frames(30);
-    vh::savepng(VELLIX_TEST_TMP "/gallery-widgets-light.png");
-    auto light = vh::matchgolden(VELLIX_TEST_DATA "/../golden/gallery-widgets-light.png", 0, 0, VELLIX_TEST_TMP);
-    EXPECT_TRUE(light.match) << light.message;
-    page->flipdark();
-    frames(30);
-    vh::savepng(VELLIX_TEST_TMP "/gallery-widgets-dark.png");
-    auto dark = vh::matchgolden(VELLIX_TEST_DATA "/../golden/gallery-widgets-dark.png", 0, 0, VELLIX_TEST_TMP);
-    EXPECT_TRUE(dark.match) << dark.message;
+    matchgoldens(*page, "gallery-widgets");
 }
 
 // Tab walks the page's controls in list order, passes the disabled ones by, and brings the keys
@@ -218,4 +248,98 @@ TEST_F(gallerypage, tabwalksthecontrolsandpassesthedisabledonesby)
     key(KEY_UP);
     EXPECT_EQ(page->copies.value, 4);
     EXPECT_EQ(page->done.val, 4.0f);
+}
+
+TEST_F(gallerycontainers, f3andthebackbuttonturnthepageandleavingclosesthedialog)
+{
+    key(KEY_F3);
+    EXPECT_EQ(app->shown, &app->s);
+    key(KEY_F3);
+    EXPECT_EQ(app->shown, &page->s);
+    click(375, 387);                        // open dialog
+    ASSERT_TRUE(page->ask.isopen());
+    key(KEY_F2);                            // to the second page: the dialog is closed
+    EXPECT_EQ(app->shown, &app->more->s);
+    EXPECT_FALSE(page->ask.isopen());
+    key(KEY_F3);
+    click(800, 28);                         // back
+    frame();
+    EXPECT_EQ(app->shown, &app->s);
+}
+
+// The third page as drawn with its dialog open, in both themes, against its golden images
+// (VELLIX_GOLDEN_UPDATE=1 rewrites them, as for the second page).
+TEST_F(gallerycontainers, matchesitsgoldenimagesinthelightandthedarktheme)
+{
+    click(375, 387);                        // open dialog
+    ASSERT_TRUE(page->ask.isopen());
+    vh::movemouse(870, 440);                // over nothing that lights up
+    matchgoldens(*page, "gallery-containers");
+    // The toggle reached the children of the containers too, on the hidden tab page as well.
+    for (vellix::nodes::node *n : {static_cast<vellix::nodes::node *>(&page->files),
+                                   static_cast<vellix::nodes::node *>(&*page->settings[7]),
+                                   static_cast<vellix::nodes::node *>(&page->retries),
+                                   static_cast<vellix::nodes::node *>(&page->ask.buttonat(2))})
+        EXPECT_EQ(n->theme, vellix::dark());
+}
+
+// The widgets inside the containers answer clicks, the wheel and the keys where the containers
+// show them, and the status line reads back what they hold.
+TEST_F(gallerycontainers, clicksreachthewidgetsinsidethecontainersandthestatusbar)
+{
+    EXPECT_STREQ(page->line, "settings on 1  quality medium  speed normal  file notes.txt  dialog none");
+    click(50, 133);                         // "music", the scroll box's second setting
+    EXPECT_TRUE(page->settings[1]->checked);
+    vh::movemouse(150, 200);                // the wheel scrolls the box to its end ...
+    for (int i = 0; i < 4; i++) {
+        vh::movewheel(0, -1);
+        frame();
+    }
+    const float end = page->scroller.content.y - page->scroller.view().height;
+    EXPECT_EQ(page->scroller.scroll.y, end);
+    // ... where the combo box, at 268 in the content, shows and steps on a click.
+    click(100, 82 + 268 + 15 - end);
+    EXPECT_EQ(page->quality.selected, 2);
+    click(420, 191 + 18);                   // the tab page's combo box: normal, then fast
+    EXPECT_EQ(page->speed.selected, 2);
+    click(430, 74);                         // the second tab: its spinner's plus
+    EXPECT_EQ(page->tabs.current, 1);
+    EXPECT_EQ(page->tabs.shown(0), &page->tabs.pages[1]->children);
+    click(440, 60 + 30 + 10 + 15);
+    EXPECT_EQ(page->retries.value, 3);
+    click(700, 60 + 30 + 8 + 24 * 5 + 12);   // the window box's list: its sixth row
+    EXPECT_EQ(page->files.selected(), (std::vector<std::size_t>{5}));
+    click(375, 387);                        // the dialog, and its second button
+    ASSERT_TRUE(page->ask.isopen());
+    click(718, 398);
+    EXPECT_FALSE(page->ask.isopen());
+    EXPECT_STREQ(page->line, "settings on 2  quality high  speed fast  file settings  dialog discard");
+    EXPECT_EQ(page->status.text, page->line);
+}
+
+// A rest over a child inside the scroll box shows its tooltip; Tab passes the disabled combo box
+// by and reaches the tab page's one, whose arrows step it.
+TEST_F(gallerycontainers, tooltipsandtaboverthechildrenofcontainers)
+{
+    vh::movemouse(60, 133);
+    frames(60);
+    EXPECT_TRUE(page->settingtip.isshown());
+    vh::movemouse(870, 440);
+    frames(2);
+    EXPECT_FALSE(page->settingtip.isshown());
+    std::vector<vellix::nodes::node *> order;
+    for (int i = 0; i < 30; i++) {
+        key(KEY_TAB);
+        if (!order.empty() && page->keyboard.current == order.front()) break;
+        order.push_back(page->keyboard.current);
+    }
+    EXPECT_EQ(std::find(order.begin(), order.end(), &page->locked), order.end());
+    for (vellix::nodes::node *n : {static_cast<vellix::nodes::node *>(&page->quality),
+                                   static_cast<vellix::nodes::node *>(&page->speed),
+                                   static_cast<vellix::nodes::node *>(&page->files),
+                                   static_cast<vellix::nodes::node *>(&page->view)})
+        EXPECT_NE(std::find(order.begin(), order.end(), n), order.end());
+    while (page->keyboard.current != &page->speed) key(KEY_TAB);
+    key(KEY_RIGHT);
+    EXPECT_EQ(page->speed.selected, 2);
 }

@@ -3,6 +3,7 @@
 // strings, a pointer, keys and characters out of every range. The first claim is that all of it
 // runs clean under the sanitizers; where a hostile value has a defined outcome, that is checked
 // too. The last group holds what the fuzz targets (fuzz/) found, one test per fault.
+#include "everywidget.hpp"
 #include "gifwriter.hpp"
 #include "vxtest.hpp"
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 using namespace vellix::nodes::twod;
+using everywidgets::everywidget;
+using everywidgets::widgetset;
 namespace hx = vellix::harness;
 
 namespace {
@@ -362,70 +365,6 @@ TEST_F(values, oddfilenames)
     }
 }
 
-// One of every widget and editing box (with its options) at x, y with size w, h, the other values
-// sane. The editing boxes come first, with what each is given to type.
-struct widgetset {
-    std::vector<std::shared_ptr<vellix::nodes::node>> nodes;
-    std::vector<editbox *> boxes;
-    std::vector<std::shared_ptr<vellix::nodes::node>> children;   // listed in the containers only
-};
-
-widgetset everywidget(vellix::theme *th, float x, float y, float w, float h)
-{
-    widgetset ws;
-    auto box = [&](std::shared_ptr<editbox> b) {
-        ws.boxes.push_back(b.get());
-        ws.nodes.push_back(std::move(b));
-    };
-    box(std::make_shared<lineedit>(nullptr, th, x, y, w, h, 20, "line"));
-    auto secret = std::make_shared<lineedit>(nullptr, th, x, y, w, h, 20, "secret");
-    secret->password = true;
-    box(secret);
-    box(std::make_shared<textedit>(nullptr, th, x, y, w, h, 20, "many\nlines"));
-    auto wrapped = std::make_shared<textedit>(nullptr, th, x, y, w, h, 20, "words that wrap at the width\nagain");
-    wrapped->wrap = true;
-    box(wrapped);
-    auto fixed = std::make_shared<textedit>(nullptr, th, x, y, w, h, 20, "read\nonly");
-    fixed->edit.readonly = true;
-    box(fixed);
-    ws.nodes.insert(ws.nodes.end(), {
-        std::make_shared<checkbox>(nullptr, th, x, y, w, h, "check", 20),
-        std::make_shared<radiogroup>(nullptr, th, x, y, w, h, std::vector<std::string>{"one", "two", "three"}, 20),
-        std::make_shared<togglegroup>(nullptr, th, x, y, w, h, std::vector<std::string>{"one", "two"}, 20),
-        std::make_shared<progressbar>(nullptr, th, x, y, w, h, 0.0f, 1.0f, 0.5f),
-        std::make_shared<icon>(nullptr, th, x, y, w, h, icons::CHECK),
-        std::make_shared<label>(nullptr, th, x, y, w, h, "a label that wraps at its width", 20),
-        std::make_shared<panel>(nullptr, th, x, y, w, h),
-        std::make_shared<groupbox>(nullptr, th, x, y, w, h, "group", 20),
-        std::make_shared<statusbar>(nullptr, th, x, y, w, h, "status", 20),
-        std::make_shared<dropdown>(nullptr, th, x, y, w, h, std::vector<std::string>{"apple", "banana", "cherry"}, 20),
-        std::make_shared<colorpicker>(nullptr, th, x, y, w, h, RED),
-        std::make_shared<tooltip>(th, nullptr, Rectangle{x, y, w, h}, "tip", 16.0f, 0.0),
-        std::make_shared<listview>(nullptr, th, x, y, w, h, 20.0f, std::vector<std::string>{"one", "two", "three"}, true),
-        std::make_shared<valuebox>(nullptr, th, x, y, w, h, 0.0, 10.0, 5.0),
-        std::make_shared<spinner>(nullptr, th, x, y, w, h, -1.0, 1.0, 0.5, 0.25, 2),
-    });
-    // The containers, each holding a checkbox and a label at the same hostile place.
-    auto child = [&]() -> std::vector<vellix::nodes::node *> {
-        auto c = std::make_shared<checkbox>(nullptr, th, x, y, w, h, "inside", 20);
-        auto l = std::make_shared<label>(nullptr, th, x, y, w, h, "inside a container", 20);
-        ws.children.insert(ws.children.end(), {c, l});
-        return {c.get(), l.get()};
-    };
-    auto scroll = std::make_shared<scrollbox>(nullptr, th, x, y, w, h);
-    scroll->children.nodes() = child();
-    auto tabs = std::make_shared<tabbar>(nullptr, th, x, y, w, h, 20.0f);
-    tabs->add("one").children.nodes() = child();
-    tabs->add("two").children.nodes() = child();
-    auto win = std::make_shared<windowbox>(nullptr, th, x, y, w, h, "window", 20.0f);
-    win->children.nodes() = child();
-    auto modal = std::make_shared<dialog>(nullptr, th, nullptr, x, y, w, h, "dialog", "text", std::vector<std::string>{"yes", "no"}, 20.0f);
-    modal->children.nodes() = child();
-    modal->open();
-    ws.nodes.insert(ws.nodes.end(), {scroll, tabs, win, modal});
-    return ws;
-}
-
 // The keys a person works a widget with, each down in one pass and up before the next.
 void workkeys(vellix::scene &s)
 {
@@ -525,6 +464,10 @@ TEST_F(values, valuesofeverywidget)
                 d->fs = v;
                 d->rows = n;
                 d->selected = n;
+            } else if (auto *cb = dynamic_cast<combobox *>(raw)) {
+                cb->fs = cb->segment = v;
+                cb->selected = n;
+                cb->options.push_back(longest);
             } else if (auto *cp = dynamic_cast<colorpicker *>(raw)) {
                 cp->fs = v;
             } else if (auto *t = dynamic_cast<tooltip *>(raw)) {
@@ -577,6 +520,10 @@ TEST_F(values, valuesofeverywidget)
             if (auto *d = dynamic_cast<dropdown *>(node.get())) {
                 EXPECT_TRUE(d->selected == -1 || (d->selected >= 0 && d->selected < int(d->options.size())))
                     << d->selected;
+            }
+            if (auto *cb = dynamic_cast<combobox *>(node.get())) {
+                EXPECT_TRUE(cb->selected == -1 || (cb->selected >= 0 && cb->selected < int(cb->options.size())))
+                    << cb->selected;
             }
             if (auto *tb = dynamic_cast<tabbar *>(node.get())) {   // out of range: no page shown
                 if (tb->current < 0 || tb->current >= int(tb->pages.size())) {

@@ -376,3 +376,76 @@ TEST_F(lists, adisabledlistisdimmedandtakesnoinput)
     key(KEY_DOWN);
     EXPECT_EQ(l->selected(), (rows{3}));
 }
+
+namespace {
+
+// The pixels of a square on the screen, row by row.
+std::vector<Color> square(int x, int y, int side)
+{
+    std::vector<Color> out;
+    for (int j = y; j < y + side; j++)
+        for (int i = x; i < x + side; i++) out.push_back(hx::pixel(i, j));
+    return out;
+}
+
+bool only(const std::vector<Color> &px, Color c)
+{
+    for (const Color &p : px)
+        if (!(p == c)) return false;
+    return true;
+}
+
+} // namespace
+
+// Each row's icon is drawn in a square as tall as the font, at the row's padding, exactly as the
+// icon itself draws there; the texts all move right of that square, rows without an icon too.
+TEST_F(lists, rowiconsaredrawnleftofthetextandlineupthetexts)
+{
+    hx::movemouse(300, 300);
+    frame();
+    EXPECT_FALSE(only(square(14, 72, 16), th.background));   // row 3's text begins at the padding
+    l->rowicons = {icons::FOLDER, icons::FILE, icons::COUNT};
+    frame();
+    std::vector<std::vector<Color>> got;
+    for (int r = 0; r < 4; r++) got.push_back(square(14, 12 + 20 * r, 16));
+    EXPECT_TRUE(only(got[2], th.background));               // COUNT: no icon
+    EXPECT_TRUE(only(got[3], th.background));               // past the end: none, and the text moved
+    EXPECT_FALSE(only(square(36, 72, 16), th.background));  // ... right of the square
+
+    const icons want[] = {icons::FOLDER, icons::FILE};
+    for (int r = 0; r < 2; r++) {
+        colored back{th.background, 10, 10, 200, 100};
+        icon alone{nullptr, th.text, 14, 12.0f + 20.0f * static_cast<float>(r), 16, 16, want[r]};
+        vellix::scene ref;
+        ref.nodes = {&back, &alone};
+        hx::runframes(ref, 1);
+        EXPECT_EQ(square(14, 12 + 20 * r, 16), got[static_cast<std::size_t>(r)]) << "row " << r;
+        EXPECT_FALSE(only(got[static_cast<std::size_t>(r)], th.background)) << "row " << r;
+    }
+
+    l->disabled = true;                     // dimmed with the rest: no pixel in the full text colour
+    frame();
+    const std::vector<Color> dim = square(14, 12, 16);
+    EXPECT_NE(dim, got[0]);
+    for (const Color &p : dim) EXPECT_FALSE(p == th.text);
+}
+
+// A list half out of a scroll box's view clips its rows to both its own box and the view: the
+// selected row that lies below the view is not drawn there.
+TEST_F(lists, alisthalfoutofascrollboxsviewstaysclippedtotheview)
+{
+    s.nodes.clear();
+    scrollbox box{nullptr, &th, 0, 0, 300, 100};
+    box.children.nodes() = {l};
+    l->pos = {10, 50};                      // rows 0 and 1 in view, from row 3 on below it
+    l->select(3);
+    s.nodes = {&box};
+    hx::movemouse(400, 400);
+    frame();
+    EXPECT_EQ(hx::pixel(100, 55), th.background);
+    EXPECT_EQ(hx::pixel(100, 90), th.background);
+    EXPECT_NE(hx::pixel(100, 120), th.textfieldbg);   // row 3, at 110 to 130, is out of view
+    box.scroll.y = 30;                      // scrolled up by 30: row 3 now at 80 to 100, in view
+    frame();
+    EXPECT_EQ(hx::pixel(100, 90), th.textfieldbg);
+}

@@ -3,6 +3,7 @@
 
 #include <vellix/scenes/node2d.hpp>
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/themefile.hpp>
 #include <vellix/scenes/themes.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 
@@ -229,4 +230,146 @@ TEST_F(themes, reassigningdefaultleavesexistingnodes)
     vellix::scene s;
     s.nodes = {&before, &after};
     EXPECT_EQ(lettercolours(s), (std::vector<Color>{WHITE, {0, 255, 0, 255}}));
+}
+
+namespace {
+
+// One colour pair that a widget draws: the front drawn over the back, the back over the window.
+struct drawnpair {
+    const char *widget;
+    const char *what;
+    double least;                   // 4.5 for text, 3 for marks, fills and thumbs a user must see
+    bool indefault;                 // the default theme's fixed colours meet it too
+    Color (*front)(const vellix::theme &);
+    Color (*back)(const vellix::theme &);
+};
+
+} // namespace
+
+// The colour pairs that the widgets draw, from the themes' colours as they land on the window:
+// what each widget's text is drawn on reads at 4.5:1, check marks, fills, dots and scroll thumbs
+// show at 3:1 against what they lie on, and disabled text, dimmed to half its alpha, still at 3:1.
+// For the ready-made themes and their sans-serif variants, and for the default theme whose values
+// are fixed: its transparent marks and outlines give way to its text colour (ink), and what
+// its translucent fills cannot reach is left out (its red fill is 2.1:1 on black, its pressed
+// fill 2.6:1 under white labels).
+TEST_F(themes, everywidgetscolourpairsmeetcontrast)
+{
+    using C = const vellix::theme &;
+    const drawnpair pairs[] = {
+        {"checkbox", "check mark on the checked box", 3, true,
+         [](C t) { return ink(t.booleantext[3], t); },
+         [](C t) { return t.booleanbutton[3]; }},
+        {"checkbox", "checked box against the empty box", 3, false,
+         [](C t) { return t.booleanbutton[3]; },
+         [](C t) { return t.background; }},
+        {"checkbox, radio group, group box, icon", "label on the window", 4.5, true,
+         [](C t) { return t.text; },
+         [](C t) { return t.windowbackground; }},
+        {"radio group", "dot on its mark", 3, false,
+         [](C t) { return t.booleanbutton[3]; },
+         [](C t) { return t.background; }},
+        {"progress bar", "part done against the track", 3, false,
+         [](C t) { return t.booleanbutton[3]; },
+         [](C t) { return t.background; }},
+        {"progress bar", "percentage on the track", 4.5, true,
+         [](C t) { return t.text; },
+         [](C t) { return t.background; }},
+        {"progress bar", "percentage on the part done", 4.5, true,
+         [](C t) { return ink(t.booleantext[3], t); },
+         [](C t) { return t.booleanbutton[3]; }},
+        {"list view", "row under the pointer", 4.5, true,
+         [](C t) { return t.text; },
+         [](C t) { return t.button[1]; }},
+        {"list view, dropdown", "selected or highlighted row", 4.5, true,
+         [](C t) { return t.text; },
+         [](C t) { return t.textfieldbg; }},
+        {"list view, dropdown", "scroll thumb on its track", 3, true,
+         [](C t) { return ink(t.buttonborder[0], t); },
+         [](C t) { return t.button[0]; }},
+        {"list view", "hovered scroll thumb on its track", 3, true,
+         [](C t) { return ink(t.buttonborder[1], t); },
+         [](C t) { return t.button[0]; }},
+        {"scroll box", "scroll thumb on its track", 3, true,
+         [](C t) { return ink(t.buttonborder[0], t); },
+         [](C t) { return t.button[0]; }},
+        {"scroll box", "dragged scroll thumb on its track", 3, true,
+         [](C t) { return ink(t.buttonborder[1], t); },
+         [](C t) { return t.button[0]; }},
+        {"tab bar", "title of the shown tab", 4.5, true,
+         [](C t) { return t.buttontext[0]; },
+         [](C t) { return t.background; }},
+        {"tab bar", "title of a tab under the pointer", 4.5, true,
+         [](C t) { return t.buttontext[0]; },
+         [](C t) { return t.button[1]; }},
+        {"window box, dialog, status bar", "title on its bar", 4.5, true,
+         [](C t) { return t.buttontext[0]; },
+         [](C t) { return t.button[0]; }},
+        {"window box", "title on the dragged bar", 4.5, false,
+         [](C t) { return t.buttontext[2]; },
+         [](C t) { return t.button[2]; }},
+        {"window box", "close cross under the pointer", 3, true,
+         [](C t) { return t.buttontext[1]; },
+         [](C t) { return t.button[1]; }},
+        {"combo box, spinner", "label on the idle body", 4.5, true,
+         [](C t) { return t.buttontext[0]; },
+         [](C t) { return t.button[0]; }},
+        {"combo box, spinner", "label under the pointer", 4.5, true,
+         [](C t) { return t.buttontext[1]; },
+         [](C t) { return t.button[1]; }},
+        {"combo box, spinner", "label while pressed", 4.5, false,
+         [](C t) { return t.buttontext[2]; },
+         [](C t) { return t.button[2]; }},
+        {"dialog, tooltip, colour picker, value box", "text on the box", 4.5, true,
+         [](C t) { return t.text; },
+         [](C t) { return t.background; }},
+        {"disabled widgets", "dimmed text on the box", 3, true,
+         [](C t) { return dimmed(t.text); },
+         [](C t) { return dimmed(t.background); }},
+        {"disabled widgets", "dimmed text on the window", 3, true,
+         [](C t) { return dimmed(t.text); },
+         [](C t) { return t.windowbackground; }},
+        {"disabled widgets", "dimmed label on a dimmed body", 3, true,
+         [](C t) { return dimmed(t.buttontext[0]); },
+         [](C t) { return dimmed(t.button[0]); }},    };
+    vellix::loadedtheme lightsans = vellix::lightsans(), darksans = vellix::darksans();
+    const struct {
+        const char *name;
+        vellix::theme *t;
+    } cases[] = {{"light", vellix::light()}, {"dark", vellix::dark()}, {"light sans", lightsans.get()},
+                 {"dark sans", darksans.get()}, {"default", vellix::DEFAULT}};
+    for (const auto &c : cases) {
+        const vellix::theme &t = *c.t;
+        for (const drawnpair &p : pairs) {
+            if (c.t == vellix::DEFAULT && !p.indefault) continue;
+            const Color back = over(p.back(t), t.windowbackground);
+            const Color front = over(p.front(t), back);
+            EXPECT_GE(contrast(front, back), p.least)
+                << c.name << ", " << p.widget << ", " << p.what << ": " << front << " on " << back;
+        }
+    }
+}
+
+// In the default theme, whose toggle labels and outlines are transparent, a checkbox still shows
+// its box and its check mark, and a list's scroll thumb shows on its track: in the text colour.
+TEST_F(themes, marksthatmustshowtakethetextcolourwherethethemesistransparent)
+{
+    colored bg(BLACK, 0, 0, 500, 500);
+    checkbox on(nullptr, vellix::DEFAULT, 10, 10, 200, 24, "", 20);
+    checkbox off(nullptr, vellix::DEFAULT, 10, 50, 200, 24, "", 20);
+    on.checked = true;
+    std::vector<std::string> rows(30, "row");
+    listview list(nullptr, vellix::DEFAULT, 10, 100, 200, 100, 20, rows);
+    vellix::scene s;
+    s.nodes = {&bg, &on, &off, &list};
+    hx::runframes(s, 1);
+    auto whites = [](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += hx::pixel(x, y) == Color{255, 255, 255, 255};
+        return n;
+    };
+    EXPECT_GT(whites(14, 14, 30, 30), 10);  // the check mark, inside the checked box
+    EXPECT_EQ(hx::pixel(10, 60), (Color{255, 255, 255, 255}));   // the empty box's outline
+    EXPECT_EQ(hx::pixel(204, 105), (Color{255, 255, 255, 255})); // the list's thumb, at the top of its track
 }

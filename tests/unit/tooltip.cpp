@@ -210,4 +210,115 @@ TEST_F(tooltips, asteadyframeallocatesnothingwhileshownorwaiting)
     restat(400, 400, 1);
     restat(120, 110, 1);
     EXPECT_EQ(allocationsover(10), 0);
+    // Over a child of nested containers, found anew every frame.
+    scrollbox inner{nullptr, &th, 10, 10, 200, 100};
+    windowbox outer{nullptr, &th, 100, 100, 260, 200, "window", 20};
+    inner.children.nodes() = {&box};
+    outer.children.nodes() = {&inner};
+    box.pos = {10, 10};
+    s.nodes = {&outer, &tip};
+    restat(400, 400, 1);
+    restat(130, 160, 40);
+    ASSERT_TRUE(tip.isshown());
+    EXPECT_EQ(allocationsover(30), 0);
+}
+
+// A child of a container shows its tooltip where the container puts it on the screen, and only
+// over the part of it that the container shows: not on a hidden tab page, not where it is
+// scrolled out of view, not at its unshifted place, not beneath an open dialog.
+TEST_F(tooltips, childrenofcontainersshowtheirtipsonlywheretheyareinview)
+{
+    checkbox child{nullptr, &th, 10, 10, 150, 30, "inside", 20};
+    checkbox low{nullptr, &th, 10, 80, 150, 200, "half in view", 20};   // the view ends at y 100
+    checkbox hidden{nullptr, &th, 10, 10, 150, 30, "second page", 20};
+    scrollbox scroll{nullptr, &th, 200, 200, 200, 100};
+    tabbar tabs{nullptr, &th, 200, 200, 200, 150, 20};
+    windowbox win{nullptr, &th, 200, 200, 220, 160, "window", 20};
+    scrollbox nested{nullptr, &th, 10, 10, 180, 100};
+    dialog modal{nullptr, &th, &s, 200, 200, 220, 160, "dialog", "", {"OK"}, 20};
+    tooltip under{&th, &s, &box, "beneath", 16, WAIT};
+    const struct {
+        const char *what;
+        vellix::nodes::node *holder;
+        const node2d *target;
+        Vector2 at;                         // where the pointer rests
+        bool shows;
+    } cases[] = {
+        {"scroll box child", &scroll, &child, {220, 220}, true},
+        {"... at its place unshifted", &scroll, &child, {20, 20}, false},
+        {"scroll box child, shown part", &scroll, &low, {220, 290}, true},
+        {"scroll box child, part below the view", &scroll, &low, {220, 310}, false},
+        {"tab bar's shown page", &tabs, &child, {220, 240}, true},
+        {"tab bar's hidden page", &tabs, &hidden, {220, 240}, false},
+        {"window box child, below the title bar", &win, &child, {220, 250}, true},
+        {"... on the title bar", &win, &child, {220, 215}, false},
+        {"scroll box in a window box", &win, &low, {230, 320}, true},
+        {"... below the inner view", &win, &low, {230, 350}, false},
+        {"dialog child", &modal, &child, {220, 250}, true},
+    };
+    scroll.children.nodes() = {&child, &low};
+    tabs.add("one").children.nodes() = {&child};
+    tabs.add("two").children.nodes() = {&hidden};
+    nested.children.nodes() = {&low};
+    modal.children.nodes() = {&child};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        win.children.nodes().clear();
+        if (c.holder == &win) win.children.nodes() = {c.target == &low ? static_cast<vellix::nodes::node *>(&nested) : &child};
+        tip.target = c.target;
+        s.nodes = {c.holder, &tip};
+        s.boot();
+        if (c.holder == &modal) modal.open();
+        restat(400, 10, 2);
+        restat(c.at.x, c.at.y, 40);
+        EXPECT_EQ(tip.isshown(), c.shows);
+        EXPECT_EQ(drewtip(), c.shows);
+        if (c.shows) {
+            EXPECT_FLOAT_EQ(tip.box().x, c.at.x + 12);
+        }
+        if (c.holder == &modal) modal.close();
+        s.exit();
+    }
+
+    // Scrolled until the child has left the view: no tooltip where it was, where low lies now.
+    scroll.children.nodes() = {&child, &low};
+    tip.target = &child;
+    s.nodes = {&scroll, &tip};
+    scroll.scroll.y = 50;
+    restat(400, 10, 2);
+    restat(220, 205, 40);
+    EXPECT_FALSE(tip.isshown());
+
+    // Beneath an open dialog, nothing shows its tooltip; once it is closed, it does again.
+    tip.target = &child;
+    s.nodes = {&box, &modal, &under, &tip};
+    modal.open();
+    restat(400, 10, 2);
+    restat(120, 110, 40);
+    EXPECT_FALSE(under.isshown());
+    modal.close();
+    restat(400, 10, 2);
+    restat(120, 110, 40);
+    EXPECT_TRUE(under.isshown());
+}
+
+// An open dialog listed after the target covers it: beneath the dialog and beside it the target
+// takes no input, so its text does not show; once the dialog is closed it shows again.
+TEST_F(tooltips, atargetbeneathanopendialogshowsnothing)
+{
+    dialog ask(nullptr, &th, &s, 80, 80, 300, 150, "Question", "Sure?", {"Yes", "No"}, 20);
+    tooltip area{&th, &s, Rectangle{0, 0, 50, 50}, "a corner", 16, WAIT};
+    s.nodes = {&box, &ask, &tip, &area};
+    ask.open();
+    for (const Vector2 at : {Vector2{120, 110}, Vector2{10, 10}}) {   // under the dialog; beside it
+        restat(at.x, at.y, 40);
+        EXPECT_FALSE(tip.isshown() || area.isshown()) << at.x;
+        for (const auto &t : texts()) EXPECT_TRUE(t != tip.text && t != area.text) << t;
+    }
+    ask.close();
+    restat(400, 400, 1);
+    restat(120, 110, 40);
+    EXPECT_TRUE(tip.isshown());
+    restat(10, 10, 40);
+    EXPECT_TRUE(area.isshown());
 }

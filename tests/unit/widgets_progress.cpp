@@ -73,7 +73,10 @@ TEST_F(bars, thepercentageistruncatedsothatahundredmeansdone)
     for (const auto &[v, shown] : cases) {
         bar.val = v;
         frame();
-        EXPECT_EQ(texts(), std::vector<std::string>{shown}) << v;
+        // Once, or twice where the fill ends inside the letters (in two colours, below).
+        const auto got = texts();
+        EXPECT_TRUE(got.size() == 1 || got.size() == 2) << v;
+        for (const std::string &t : got) EXPECT_EQ(t, shown) << v;
     }
     bar.indeterminate = true;               // no percentage while the end is unknown
     frame();
@@ -129,4 +132,49 @@ TEST_F(bars, disabledisdimmedandsteadyframesallocatenothing)
     EXPECT_EQ(allocationsover(10), 0);
     bar.indeterminate = true;
     EXPECT_EQ(allocationsover(10), 0);
+}
+
+// No one colour reads on both the track and the part done: the percentage is drawn in text over
+// the track and in booleantext[3] over the fill, clipped where the fill ends inside the letters,
+// and inside a container that clip stays within the container's view.
+TEST_F(bars, thepercentagetakesthecolourofwhatliesbeneathit)
+{
+    bar.showpercent = true;
+    scrollbox box{nullptr, &th, 0, 0, 400, 400};
+    struct expect {
+        Color colour;
+        std::vector<double> clip;           // x, y, width, height; empty: not clipped
+    };
+    const struct {
+        const char *what;
+        float val;
+        bool inbox;                         // inside a scroll box whose view ends at x 120
+        std::vector<expect> draws;
+    } cases[] = {
+        {"empty", 0, false, {{th.text, {}}}},
+        {"full", 1, false, {{th.booleantext[3], {}}}},
+        {"half", 0.5f, false, {{th.booleantext[3], {50, 100, 100, 20}}, {th.text, {150, 100, 100, 20}}}},
+        {"half, in a box cut at 120", 0.5f, true, {{th.booleantext[3], {50, 100, 70, 20}}, {th.text, {150, 100, 0, 20}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bar.val = c.val;
+        box.size = {120, 400};
+        box.children.nodes() = {&bar};
+        s.nodes = {c.inbox ? static_cast<vellix::nodes::node *>(&box) : &bar};
+        frame();
+        // Each draw of the letters with the clip in force when it came.
+        std::vector<expect> got;
+        std::vector<double> clip;
+        for (const auto &call : hx::lastframe()) {
+            if (call.name == "BeginScissorMode") clip = {call.nums.at(0), call.nums.at(1), call.nums.at(2), call.nums.at(3)};
+            if (call.name == "EndScissorMode") clip.clear();
+            if (call.name == "DrawTextEx") got.push_back({colourof(call), clip});
+        }
+        ASSERT_EQ(got.size(), c.draws.size());
+        for (std::size_t i = 0; i < got.size(); i++) {
+            EXPECT_EQ(got[i].colour, c.draws[i].colour) << i;
+            EXPECT_EQ(got[i].clip, c.draws[i].clip) << i;
+        }
+    }
 }

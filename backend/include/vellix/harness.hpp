@@ -18,6 +18,9 @@
 // headless mode and needs no GPU; one more variable, read by InitWindow, changes that:
 //   VELLIX_RENDERER=accelerated       SDL's accelerated renderer (OpenGL and the like) instead,
 //                                     software where there is none; "software" is the default.
+//                                     Headless, a hidden window of SDL's offscreen driver on EGL
+//                                     draws, read back at each present; every function here
+//                                     works as in software, with OpenGL's pixels.
 // The harness settings below outlive CloseWindow, so that they can be made before InitWindow;
 // reset() restores them all.
 //

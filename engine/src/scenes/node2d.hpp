@@ -17,6 +17,7 @@
 //   label.hpp      label: text wrapped to a width, aligned left, centred or right
 //   panel.hpp      panel, groupbox, statusbar: frames for other widgets
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
+//   combobox.hpp   combobox: one line that steps to the next option on each click
 //   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
 //   layout.hpp     row, column, grid: placement of nodes in the window or a rectangle
@@ -48,6 +49,7 @@
 #include <vellix/scenes/twod/label.hpp>
 #include <vellix/scenes/twod/panel.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
+#include <vellix/scenes/twod/combobox.hpp>
 #include <vellix/scenes/twod/colorpicker.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
 #include <vellix/scenes/twod/layout.hpp>

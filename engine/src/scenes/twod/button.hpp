@@ -25,12 +25,19 @@
 //   - destroy the running scene itself (changescene is the way to replace it);
 //   - call BeginDrawing or EndDrawing: the frame is still being drawn.
 // Whatever the callback throws leaves draw before the colour is chosen; nothing is caught here.
+//
+// A disabled button (widget.hpp) is drawn dimmed, is never hovered or pressed and runs no
+// callback; while every widget is locked it is drawn in its resting colour and takes no click.
+// A labeledbutton can show one of the icons (icon.hpp) left of its label, or alone when the
+// label is empty: a square as high as the font size, in the label's colour.
 #ifndef VELLIX_SCENES_TWOD_BUTTON_HPP
 #define VELLIX_SCENES_TWOD_BUTTON_HPP
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/icon.hpp>
 #include <vellix/scenes/twod/rect.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 
 #include <functional>
 #include <string>
@@ -39,7 +46,7 @@
 namespace vellix::nodes::twod {
 
 // A plain or toggle button. The theme pointer must be set, and not null, before the first draw.
-struct button : virtual tinted {
+struct button : virtual widget {
     std::function<void()> func;     // click callback; may be empty
     bool pressed = false;           // the left button went down over it in the latest frame the pointer was over it
     bool hover = false;             // the pointer was inside pos/size at the latest draw
@@ -86,6 +93,7 @@ struct labeledbutton : virtual button {
     std::string label;              // the text drawn on the button
     int fs = 0;                     // the label's font size
     Color txc{0, 0, 0, 0};          // label colour, chosen anew at every draw
+    icons glyph = icons::COUNT;     // drawn left of the label; COUNT (or any value outside the set): none
 
     // A plain button: a derived class that wants a toggle builds the virtual button base itself.
     labeledbutton(std::string name, Texture2D *tex, vellix::theme *look, float x, float y,
@@ -103,8 +111,11 @@ struct labeledbutton : virtual button {
 
     void boot() override {}
     void tick() override {}
-    void draw() override;           // button::draw, then the label over the body
+    void draw() override;           // button::draw, then the icon and the label over the body
     void exit() override {}
+
+    // Where the icon is drawn: empty when there is none.
+    Rectangle iconbox() const;
 };
 
 } // namespace vellix::nodes::twod

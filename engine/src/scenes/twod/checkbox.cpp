@@ -27,11 +27,11 @@ void checkbox::draw()
     const bool lit = focused || hovered();
     c = shade(checked ? theme->booleanbutton[3] : theme->background);
     DrawRectangleRec(b, c);
-    DrawRectangleLinesEx(b, 1, shade(lit ? theme->buttonborder[1] : theme->border));
+    DrawRectangleLinesEx(b, 1, shade(ink(lit ? theme->buttonborder[1] : theme->border, *theme)));
     if (checked) {
         const float inset = b.width * 0.15f;
         drawicon(icons::CHECK, Rectangle{b.x + inset, b.y + inset, b.width - 2 * inset, b.height - 2 * inset},
-                 shade(theme->booleantext[3]));
+                 shade(ink(theme->booleantext[3], *theme)));
     }
     if (!label.empty()) {
         const Vector2 at{b.x + b.width + std::max(4.0f, fs * 0.4f), pos.y + (b.height - fs) * 0.5f};

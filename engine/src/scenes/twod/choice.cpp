@@ -32,7 +32,7 @@ void choice::select(int i)
 void choice::input()
 {
     const int n = static_cast<int>(std::min<std::size_t>(options.size(), 0x7fffffff));
-    hot = disabled ? -1 : at(GetMousePosition());
+    hot = inert() ? -1 : at(GetMousePosition());
     justpressed = pressedhere();
     if (justpressed && hot >= 0) select(hot);
     if (!haskeys() || n == 0) return;
@@ -74,7 +74,7 @@ void radiogroup::drawitem(std::size_t i)
     const Vector2 centre{r.x + r.height * 0.5f, r.y + r.height * 0.5f};
     const bool on = static_cast<int>(i) == selected;
     DrawCircleV(centre, radius, shade(theme->background));
-    DrawCircleLinesV(centre, radius, shade(static_cast<int>(i) == hot ? theme->buttonborder[1] : theme->border));
+    DrawCircleLinesV(centre, radius, shade(ink(static_cast<int>(i) == hot ? theme->buttonborder[1] : theme->border, *theme)));
     if (on) DrawCircleV(centre, radius * 0.55f, shade(theme->booleanbutton[3]));
     const Vector2 at{r.x + r.height + std::max(2.0f, fs * 0.2f), r.y + (r.height - fs) * 0.5f};
     DrawTextEx(textfont(theme), options[i].c_str(), at, fs, 1.0f, shade(theme->text));
@@ -96,7 +96,7 @@ void togglegroup::drawitem(std::size_t i)
     const Font f = textfont(theme);
     const Vector2 t = MeasureTextEx(f, options[i].c_str(), fs, 1.0f);
     DrawTextEx(f, options[i].c_str(), Vector2{r.x + (r.width - t.x) * 0.5f, r.y + (r.height - t.y) * 0.5f}, fs, 1.0f,
-               shade(theme->booleantext[state]));
+               shade(ink(theme->booleantext[state], *theme)));
 }
 
 } // namespace vellix::nodes::twod

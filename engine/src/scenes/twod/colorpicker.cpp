@@ -270,7 +270,7 @@ void colorpicker::draw()
     const bool known = value.r == seen.r && value.g == seen.g && value.b == seen.b && value.a == seen.a;
     if (!known) follow();
 
-    if (disabled) drag = NONE;
+    if (inert()) drag = NONE;
     if (pressedhere()) {
         const part at = partat(GetMousePosition());
         if (typing && at != HEX) endedit(true);
@@ -289,7 +289,7 @@ void colorpicker::draw()
     if (haskeys()) {
         type();
         if (!typing) nudge();
-    } else if (typing) {
+    } else if (typing && !guilocked()) {
         endedit(!disabled);             // the focus went elsewhere: kept; disabled: dropped
     }
     if (changed && onchange) onchange();

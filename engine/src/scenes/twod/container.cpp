@@ -14,15 +14,18 @@ constexpr int AWAY = -1000000;      // the mouse offset that puts the pointer be
 bool hidden = false;                // the pointer is away for the nodes passed now
 bool clipping = false;              // a container's clip is set
 Rectangle clipnow{};                // that clip, on the screen
+bool wheelused = false;             // a node under the pointer took this frame's wheel
 
-// Each frame's passes begin with the pointer shown and no clip: a pass that a container left
-// early (deleted by a child) or a dialog taken away in the middle cannot leave them set.
+// Each frame's passes begin with the pointer shown, no clip and the wheel free: a pass that a
+// container left early (deleted by a child) or a dialog taken away in the middle cannot leave
+// them set.
 struct framestart final : vellix::framewatcher {
     framestart() : framewatcher(0) {}
     void framebegins(vellix::scene &) override
     {
         container::hidepointer(false);
         clipping = false;
+        wheelused = false;
     }
 };
 framestart starts;
@@ -86,6 +89,14 @@ childlist::~childlist()
     orphans().push_back(list);
 }
 
+void beginclip(Rectangle r)
+{
+    const Rectangle c = finiterect(clipping ? overlap(clipnow, finiterect(r)) : finiterect(r));
+    BeginScissorMode(toint(c.x), toint(c.y), toint(c.width), toint(c.height));
+}
+
+void endclip() { applyclip(); }
+
 container::~container()
 {
     for (passmark *m = marks; m; m = m->prev) m->alive = false;
@@ -100,6 +111,10 @@ bool container::hidepointer(bool away)
 }
 
 bool container::pointerhidden() { return hidden; }
+
+void container::takewheel() { wheelused = true; }
+
+bool container::wheeltaken() { return wheelused; }
 
 template <class op>
 bool container::handon(bool all, op &&f)

@@ -82,6 +82,11 @@ struct container {
     // answers whether it was hidden before.
     static bool hidepointer(bool away);
     static bool pointerhidden();
+    // This frame's wheel, taken by the innermost node under the pointer that used it (a scroll
+    // box, a list that scrolled, a value box that stepped), so that the scroll boxes around it,
+    // which read the wheel after their children, leave it alone.
+    static void takewheel();
+    static bool wheeltaken();
 
 protected:
     // Each answers false when a child destroyed this container during the pass: the caller
@@ -100,6 +105,12 @@ private:
     template <class op>
     bool handon(bool all, op &&f);
 };
+
+// Clips what is drawn next to r, within the clip of the containers drawn now (raylib's scissor
+// does not nest, so a widget that clips part of itself asks here); endclip() gives theirs back,
+// or none outside containers.
+void beginclip(Rectangle r);
+void endclip();
 
 // The finite part of v, else fallback: how containers read sizes and scrolls.
 inline float finiteor(float v, float fallback) { return v == v && v - v == 0 ? v : fallback; }

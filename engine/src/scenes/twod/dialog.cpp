@@ -15,8 +15,8 @@ constexpr float WIDEST = 80.0f;     // a button is at least this wide
 
 void dialogbutton::draw()
 {
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
-        focused = CheckCollisionPointRec(GetMousePosition(), Rectangle{pos.x, pos.y, size.x, size.y});
+    if (!guilocked() && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
+        focused = !disabled && CheckCollisionPointRec(GetMousePosition(), Rectangle{pos.x, pos.y, size.x, size.y});
     labeledbutton::draw();          // its callback may delete it: nothing after this
 }
 
@@ -60,7 +60,7 @@ void dialog::close()
 
 void dialog::choose(int i)
 {
-    if (!shownnow || disabled) return;
+    if (!shownnow || inert()) return;
     close();
     if (onchoose) onchoose(i);      // may delete the dialog: nothing after this
 }
@@ -117,7 +117,7 @@ void dialog::draw()
     hidepointer(false);
     layout();
 
-    if (!disabled) {
+    if (!inert()) {
         int chosen = -1;
         if (IsKeyPressed(KEY_ESCAPE)) {
             chosen = inrange(cancelbutton, row.size());

@@ -1,4 +1,5 @@
 // dropdown: pointer, wheel, keys and type-ahead, then the box and the scrolling list
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/icon.hpp>
 #include <vellix/toint.hpp>
@@ -134,7 +135,9 @@ void dropdown::mouse()
     lastmouse = m;
     if (opened) {
         const float wheel = GetMouseWheelMove();
-        if (wheel != 0 && CheckCollisionPointRec(m, listarea()) && options.size() > shown()) {
+        if (wheel != 0 && CheckCollisionPointRec(m, listarea()) && options.size() > shown() &&
+            !container::wheeltaken()) {
+            container::takewheel();     // not the scroll box around it too
             const long long most = static_cast<long long>(options.size() - shown());
             // A notch up shows earlier options; a fast turn reports more than one notch.
             const long long notches = std::max(1, toint(std::fabs(wheel)));
@@ -243,7 +246,7 @@ void dropdown::draw()
     settle();
     if (disabled) {
         if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) focused = false;
-    } else {
+    } else if (!guilocked()) {
         mouse();
         if (haskeys()) keys();
     }
@@ -288,7 +291,7 @@ void dropdown::drawlist()
         const float thumb = std::min(track.height, std::max(4.0f, part * track.height));
         const float top = std::min(track.y + at * track.height, track.y + track.height - thumb);
         DrawRectangleRec(track, theme->button[0]);
-        DrawRectangleRec(Rectangle{track.x, top, BARWIDTH, thumb}, theme->buttonborder[0]);
+        DrawRectangleRec(Rectangle{track.x, top, BARWIDTH, thumb}, ink(theme->buttonborder[0], *theme));
     }
     DrawRectangleLinesEx(area, 1, theme->border);
 }

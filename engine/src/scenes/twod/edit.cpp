@@ -1,4 +1,5 @@
 // editbox, lineedit, textedit: input every frame, then box, text, selection and caret
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 #include <vellix/scenes/themes.hpp>
@@ -592,10 +593,16 @@ void editbox::wheel(Vector2 mouse, bool shift)
         across = -w.y;
         down = 0;
     }
+    // Text that does not fit the way it turns takes the wheel from the scroll boxes around it.
+    const Rectangle in = inner();
+    const bool room = (down != 0 && edit.multiline && contentheight() > in.height) ||
+                      (across != 0 && contentwidth() > in.width);
+    if (!room || container::wheeltaken()) return;
+    container::takewheel();
     const float step = WHEELLINES * lineheight();
     if (edit.multiline) scroll.y += down * step;
     scroll.x += across * step;
-    if (across != 0 || (down != 0 && edit.multiline)) clampscroll();
+    clampscroll();
 }
 
 void editbox::input()
@@ -696,7 +703,7 @@ void editbox::drawrow(std::size_t row, float y, const Font &f, float left)
         const float xa = left + xat(std::max(s0, s));
         float xb = left + xat(std::min(s1, e));
         if (s1 > e && e < t.size() && t[e] == '\n') xb += advance(' ', f);
-        Color sc = theme->textfieldbg;
+        Color sc = shade(theme->textfieldbg);
         if (!focused) sc.a = static_cast<unsigned char>(sc.a / 2);
         if (xb > xa) DrawRectangleRec(Rectangle{xa, y, xb - xa, fsz}, sc);
     }
@@ -728,13 +735,19 @@ void editbox::drawrow(std::size_t row, float y, const Font &f, float left)
         scratch.append(t, p, len);
         p += len;
     }
-    DrawTextEx(f, scratch.c_str(), Vector2{left + x0, y}, fsz, letterspacing(), theme->text);
+    DrawTextEx(f, scratch.c_str(), Vector2{left + x0, y}, fsz, letterspacing(), shade(theme->text));
 }
 
 void editbox::draw()
 {
     catchup();
-    input();
+    if (disabled) focused = false;    // lets go of the focus
+    if (inert()) {
+        dragging = dragkind::none;    // and of a drag, as while locked
+        escape.hold(focused);         // locked, a focused box keeps the exit key lifted
+    } else {
+        input();
+    }
     catchup();
     if (edit.caret() != seencaret || edit.version() != seenversion) {
         keepcaretvisible();
@@ -750,9 +763,9 @@ void editbox::draw()
     const Rectangle in = inner();
     const std::string &t = edit.value();
     const float fsz = fontsize(), lh = lineheight();
-    c = theme->background;
+    c = shade(theme->background);
     DrawRectangleRec(box, c);
-    DrawRectangleLinesEx(box, 1, focused ? theme->buttonborder[1] : theme->border);
+    DrawRectangleLinesEx(box, 1, shade(focused ? theme->buttonborder[1] : theme->border));
 
     // Clip only when something could reach past the text area.
     const float top = edit.multiline ? in.y : in.y + (in.height - fsz) * 0.5f;
@@ -769,7 +782,7 @@ void editbox::draw()
                          static_cast<int>(std::min<long long>(h, static_cast<long long>(INT_MAX) - std::max(y, 0))));
     }
     if (showplaceholder) {
-        DrawTextEx(f, placeholder.c_str(), Vector2{left, top}, fsz, letterspacing(), placeholdercolor(*theme));
+        DrawTextEx(f, placeholder.c_str(), Vector2{left, top}, fsz, letterspacing(), shade(placeholdercolor(*theme)));
     }
     // The rows in view.
     const std::size_t count = starts.size();
@@ -790,8 +803,8 @@ void editbox::draw()
     if (clip) EndScissorMode();
     Rectangle v, vt, h, ht;
     if (bars(&v, &vt, &h, &ht)) {
-        if (vt.height > 0) DrawRectangleRec(vt, theme->border);
-        if (ht.width > 0) DrawRectangleRec(ht, theme->border);
+        if (vt.height > 0) DrawRectangleRec(vt, shade(theme->border));
+        if (ht.width > 0) DrawRectangleRec(ht, shade(theme->border));
     }
 }
 

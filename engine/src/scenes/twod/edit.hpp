@@ -37,6 +37,10 @@
 // the font that draws the letters: the theme's, or raylib's default font when the theme's is
 // empty. The caret stands in the gap before the glyph that follows it.
 //
+// Disabled (widget.hpp), a box is drawn dimmed and takes no input: it loses the focus, gives the
+// exit key back and ends a drag. While every widget is locked it takes no input either and keeps
+// its focus, caret and selection, and so the exit key stays lifted while it has the focus.
+//
 // Theme colours: background fills the box, border outlines it (buttonborder[1] while focused) and
 // draws the scroll bars, text colours letters and caret, textfieldbg the selection (at half its
 // alpha while the box is not focused); the placeholder is drawn in the text colour at two thirds
@@ -50,6 +54,7 @@
 #include <vellix/scenes/twod/exitkey.hpp>
 #include <vellix/scenes/twod/focus.hpp>
 #include <vellix/scenes/twod/rect.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 
 #include <cstddef>
 #include <functional>
@@ -59,7 +64,7 @@
 namespace vellix::nodes::twod {
 
 // What lineedit and textedit share; build one of those two.
-struct editbox : virtual tinted, focusable {
+struct editbox : widget, focusable {
     editor edit;                    // text, caret, selection, undo (edit.value() is the text)
     std::string placeholder;        // shown while the text is empty
     float fs = 20.0f;               // font size

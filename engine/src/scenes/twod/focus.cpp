@@ -67,6 +67,44 @@ int pathto(const std::vector<node *> &l, const node *target, container **path, i
 
 } // namespace
 
+int placement(const std::vector<node *> &l, const node *n, Vector2 &shift, Rectangle &clip)
+{
+    container *path[DEEPEST + 1];
+    const int depth = pathto(l, n, path);
+    shift = Vector2{0, 0};
+    clip = Rectangle{0, 0, 0, 0};
+    for (int i = 0; i < depth; i++) {
+        Rectangle v = path[i]->view();
+        v.x += shift.x;
+        v.y += shift.y;
+        clip = i == 0 ? v : overlap(clip, v);
+        const Vector2 d = path[i]->shift();
+        shift.x += d.x;
+        shift.y += d.y;
+    }
+    return depth;
+}
+
+container *trapping(const std::vector<node *> &l)
+{
+    container *t = nullptr;
+    auto seek = [&](node *o) {
+        if (auto *c = dynamic_cast<container *>(o); c && c->traps()) t = c;
+        return true;
+    };
+    walk(l, seek);
+    return t;
+}
+
+bool inside(container *c, const node *n)
+{
+    bool found = false;
+    auto seek = [&](node *o) { return !(found = o == n); };
+    for (std::size_t k = 0; childlist *cl = c->shown(k); k++)
+        if (!walk(cl->nodes(), seek)) break;
+    return found;
+}
+
 bool haskeyboard(const std::vector<node *> &l)
 {
     bool held = false;
@@ -100,13 +138,7 @@ bool focus::listed(const node *n) const
 
 container *focus::trap() const
 {
-    container *t = nullptr;
-    auto seek = [&](node *o) {
-        if (auto *c = dynamic_cast<container *>(o); c && c->traps()) t = c;
-        return true;
-    };
-    if (s) walk(s->nodes, seek);
-    return t;
+    return s ? trapping(s->nodes) : nullptr;
 }
 
 template <class visitor>
@@ -122,11 +154,7 @@ void focus::inscope(container *t, visitor &visit) const
 
 bool focus::within(container *t, const node *n) const
 {
-    if (!t) return listed(n);
-    bool found = false;
-    auto seek = [&](node *o) { return !(found = o == n); };
-    inscope(t, seek);
-    return found;
+    return t ? inside(t, n) : listed(n);
 }
 
 void focus::set(node *n)
@@ -189,6 +217,10 @@ void focus::reveal(node *n)
 void focus::settle()
 {
     if (!listed(current)) current = nullptr;
+    if (auto *w = dynamic_cast<widget *>(current); w && w->disabled) {   // disabled while focused: lets go
+        if (bool *f = flagof(current)) *f = false;
+        current = nullptr;
+    }
     container *t = trap();
     if (t && current && !within(t, current)) {   // a dialog opened: nothing beneath keeps it
         if (bool *f = flagof(current)) *f = false;
@@ -224,7 +256,10 @@ void focus::draw()
 {
     if (!s) return;
     if (!listed(current)) current = nullptr;
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (guilocked()) {
+        // Locked: neither clicks nor keys move the focus; only the application's focusing counts.
+        settle();
+    } else if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         // The nodes before this one took the click by their own rules: the box or text input
         // that holds the keyboard now, or the button under the pointer, gets the focus; the one
         // drawn last (on top) wins, and a click on nothing focuses nothing.
@@ -245,11 +280,11 @@ void focus::draw()
 
     const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
     const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);   // Ctrl+Tab: tab bars'
-    if (!ctrl && (IsKeyPressed(KEY_TAB) || IsKeyPressedRepeat(KEY_TAB))) move(shift ? -1 : 1);
+    if (!guilocked() && !ctrl && (IsKeyPressed(KEY_TAB) || IsKeyPressedRepeat(KEY_TAB))) move(shift ? -1 : 1);
 
     auto *b = dynamic_cast<button *>(current);
     if (!b) return;
-    if ((IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_SPACE)) && b->func) b->func();
+    if (!b->inert() && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || IsKeyPressed(KEY_SPACE)) && b->func) b->func();
     // The callback may have taken the button off the list (and deleted it): draw the ring only
     // around one that is still there.
     if (!listed(b)) {
@@ -257,19 +292,11 @@ void focus::draw()
         return;
     }
     // Inside containers the button lies where their shifts put it, clipped to their views.
-    container *path[DEEPEST + 1];
-    const int depth = pathto(s->nodes, b, path);
-    Vector2 at = b->pos;
+    Vector2 at{};
     Rectangle clip{};
-    for (int i = 0; i < depth; i++) {
-        Rectangle v = path[i]->view();
-        v.x += at.x - b->pos.x;
-        v.y += at.y - b->pos.y;
-        clip = i == 0 ? v : overlap(clip, v);
-        const Vector2 d = path[i]->shift();
-        at.x += d.x;
-        at.y += d.y;
-    }
+    const int depth = placement(s->nodes, b, at, clip);
+    at.x += b->pos.x;
+    at.y += b->pos.y;
     if (depth > 0) BeginScissorMode(toint(clip.x), toint(clip.y), toint(std::max(0.0f, clip.width)),
                                     toint(std::max(0.0f, clip.height)));
     DrawRectangleLinesEx(Rectangle{at.x - 3, at.y - 3, b->size.x + 6, b->size.y + 6}, 2, theme->buttonborder[1]);

@@ -4,11 +4,13 @@
 // the keyboard. Tab moves the focus to the next node that takes part, in list order, Shift+Tab to
 // the previous one, both wrapping around; held, they repeat. The nodes that take part are the
 // editing boxes and the controls (lineedit, textedit, checkbox, the one-of-n groups, dropdown:
-// anything derived from focusable), the text inputs
-// (textinput, textinputfield: their active is their focus) and the buttons (button,
-// labeledbutton, labeledtoggle); Tab passes a disabled control by. A focused button is activated by Enter or Space: its callback
-// runs, as a click's would. A left click focuses the box, text input or button under the pointer,
-// or nothing when there is none.
+// anything derived from focusable), the text inputs (textinput, textinputfield: their active is
+// their focus) and the buttons (button, labeledbutton, labeledtoggle). A focused button is
+// activated by Enter or Space: its callback runs, as a click's would. A left click focuses the
+// box, text input or button under the pointer, or nothing when there is none. Tab passes a
+// disabled widget by, and one disabled while focused loses the focus. While every widget is
+// locked (guilock, widget.hpp) neither clicks nor Tab move the focus, and Enter and Space
+// activate nothing.
 //
 // The focus node keeps one focus whatever the application does: before the first node of each
 // of the scene's tick and drawing passes, and again in its own draw, a node that the application
@@ -86,6 +88,14 @@ private:
 bool haskeyboard(const std::vector<node *> &l);
 // Takes the keyboard from every node of l and of the lists its containers show now.
 void blur(const std::vector<node *> &l);
+// Where n lies among l and the lists its containers show now: the number of containers around it
+// (-1 when it is in none of those lists), what their passes add to its pos (shift), and the part
+// of the screen their views leave it (clip; empty when there are none).
+int placement(const std::vector<node *> &l, const node *n, Vector2 &shift, Rectangle &clip);
+// The last container of l, or of the lists its containers show now, that traps the focus, or null.
+container *trapping(const std::vector<node *> &l);
+// Whether n is in a list that c shows now, or in those of the containers there.
+bool inside(container *c, const node *n);
 
 } // namespace vellix::nodes::twod
 

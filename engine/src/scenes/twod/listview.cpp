@@ -1,4 +1,5 @@
 // listview: clicks, keys, wheel and scrollbar every frame, then the rows in view
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/listview.hpp>
 #include <vellix/toint.hpp>
 
@@ -235,7 +236,12 @@ bool listview::input()
             dragging = false;
         }
     }
-    if (hovered()) scroll -= GetMouseWheelMove() * WHEELROWS * step();
+    // Rows that do not fit take the wheel from the scroll boxes around the list.
+    if (hovered() && maxscroll() > 0.0f && !container::wheeltaken())
+        if (const float turn = GetMouseWheelMove(); turn != 0.0f) {
+            scroll -= turn * WHEELROWS * step();
+            container::takewheel();
+        }
     sync();
 
     const int n = rowcount(items);
@@ -262,7 +268,9 @@ void listview::draw()
     if (!theme) return;
     sync();
     bool changed = false;
-    if (!disabled) {
+    if (guilocked()) {
+        dragging = false;
+    } else if (!disabled) {
         changed = input();
     } else {
         dragging = false;
@@ -278,10 +286,11 @@ void listview::draw()
     c = t.background;
     DrawRectangleRec(box, shade(c));
 
-    const int hover = disabled || dragging ? -1 : rowat(GetMousePosition());
+    const int hover = inert() || dragging ? -1 : rowat(GetMousePosition());
     const Font f = textfont(&t);
     const float fsz = clean(fs);
-    BeginScissorMode(toint(x), toint(y), toint(roww), toint(h));
+    const float indent = rowicons.empty() ? 0.0f : fsz * 1.3f;   // the icon and a gap
+    beginclip(Rectangle{x, y, roww, h});   // within a container's clip, when it lies in one
     // Only the rows in view: from the one at the top edge to the one at the bottom edge.
     const std::size_t n = items.size();
     auto rowindex = [n](double r) { return r > 0.0 ? std::min(n, static_cast<std::size_t>(std::min(r, 1e18))) : 0; };
@@ -292,18 +301,20 @@ void listview::draw()
         const Rectangle r{x, ry, roww, st};
         if (marks[i]) DrawRectangleRec(r, shade(t.textfieldbg));
         else if (static_cast<int>(i) == hover) DrawRectangleRec(r, t.button[1]);
+        if (i < rowicons.size())
+            drawicon(rowicons[i], Rectangle{x + clean(padding), ry + (st - fsz) / 2.0f, fsz, fsz}, shade(t.text));
         if (fsz > 0.0f && !items[i].empty())
-            DrawTextEx(f, items[i].c_str(), Vector2{x + clean(padding), ry + (st - fsz) / 2.0f}, fsz, 1.0f,
+            DrawTextEx(f, items[i].c_str(), Vector2{x + clean(padding) + indent, ry + (st - fsz) / 2.0f}, fsz, 1.0f,
                        shade(t.text));
         if (live && static_cast<int>(i) == current) DrawRectangleLinesEx(r, 1, t.buttonborder[1]);
     }
-    EndScissorMode();
+    endclip();
 
     if (bar.width > 0.0f) {
         DrawRectangleRec(bar, shade(t.button[0]));
         const Rectangle th = thumb();
-        const bool hot = !disabled && (dragging || CheckCollisionPointRec(GetMousePosition(), th));
-        DrawRectangleRec(th, shade(hot ? t.buttonborder[1] : t.buttonborder[0]));
+        const bool hot = !inert() && (dragging || CheckCollisionPointRec(GetMousePosition(), th));
+        DrawRectangleRec(th, shade(ink(hot ? t.buttonborder[1] : t.buttonborder[0], t)));
     }
     DrawRectangleLinesEx(box, 1, shade(live ? t.buttonborder[1] : t.border));
     // Last: the callback may change the list, which this frame has finished with.

@@ -21,6 +21,11 @@
 // count as not selected; current and anchor are brought into range at every draw (-1: none).
 // NaN, negative or infinite sizes count as 0 (a row height under 1 as the font size plus 4).
 //
+// Rows may carry an icon (icon.hpp): rowicons[i] is drawn left of row i's text, a square as tall
+// as the font size in the text's colour. While rowicons is not empty every row's text moves right
+// by that square and a gap, so that the texts line up; a row past its end, or with icons::COUNT,
+// shows no icon. It is kept apart from items: the application keeps the two in step.
+//
 // A disabled list is drawn dimmed (every colour at half its alpha) and takes no input, as every
 // control (widget.hpp); it keeps its selection and scroll.
 //
@@ -28,14 +33,16 @@
 // also around the current row); textfieldbg marks selected rows, button[1] the row under the
 // pointer; text colours the rows, in the theme's font (raylib's default when the theme's is
 // empty). The scrollbar's track is button[0], its thumb buttonborder[0] (buttonborder[1] while
-// hovered or dragged). The rows are clipped to the box with raylib's scissor mode, which does not
-// nest: a list drawn inside another scissor region ends it. With a null theme nothing is drawn
-// and no input is taken.
+// hovered or dragged). The rows are clipped to the box with raylib's scissor mode, within the
+// clip of the containers it lies in (container.hpp: beginclip), so a list half scrolled out of a
+// scroll box shows only its part in view; a scissor region set by the application is ended. With
+// a null theme nothing is drawn and no input is taken.
 #ifndef VELLIX_SCENES_TWOD_LISTVIEW_HPP
 #define VELLIX_SCENES_TWOD_LISTVIEW_HPP
 
 #include <raylib.h>
 #include <vellix/scenes/nodes.hpp>
+#include <vellix/scenes/twod/icon.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
 #include <cstddef>
@@ -47,6 +54,7 @@ namespace vellix::nodes::twod {
 
 struct listview : control {
     std::vector<std::string> items; // the rows, top to bottom
+    std::vector<icons> rowicons;    // an icon for each row, left of its text (empty: none)
     bool multiple = false;          // Ctrl and Shift select many; false: one row (turned off, the
                                     // rows selected stay so until the next selection)
     float fs = 20.0f;               // font size

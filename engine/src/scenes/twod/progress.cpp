@@ -1,4 +1,5 @@
 // progressbar: the part done, or the sweeping block, and the percentage
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/progress.hpp>
 
 #include <vellix/program.hpp>
@@ -52,8 +53,22 @@ void progressbar::draw()
             std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(f * 100.0f));
             const Font font = textfont(theme);
             const Vector2 t = MeasureTextEx(font, percent, fs, 1.0f);
-            DrawTextEx(font, percent, Vector2{pos.x + (w - t.x) * 0.5f, pos.y + (size.y - t.y) * 0.5f}, fs, 1.0f,
-                       shade(theme->text));
+            const Vector2 at{pos.x + (w - t.x) * 0.5f, pos.y + (size.y - t.y) * 0.5f};
+            // Over the part done in the toggles' label colour, over the track in text: no one
+            // colour reads on both. Split where the fill ends inside the letters.
+            const float edge = pos.x + f * w;
+            const Color done = shade(ink(theme->booleantext[3], *theme)), rest = shade(theme->text);
+            if (edge <= at.x || f <= 0) {
+                DrawTextEx(font, percent, at, fs, 1.0f, rest);
+            } else if (edge >= at.x + t.x) {
+                DrawTextEx(font, percent, at, fs, 1.0f, done);
+            } else {
+                beginclip(Rectangle{pos.x, pos.y, edge - pos.x, size.y});
+                DrawTextEx(font, percent, at, fs, 1.0f, done);
+                beginclip(Rectangle{edge, pos.y, pos.x + w - edge, size.y});
+                DrawTextEx(font, percent, at, fs, 1.0f, rest);
+                endclip();
+            }
         }
     }
     DrawRectangleLinesEx(track, 1, shade(theme->border));

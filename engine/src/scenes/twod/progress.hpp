@@ -11,7 +11,8 @@
 // not positive, or NaN, stands the block at the left end.
 //
 // Theme colours: background fills the track, border outlines it, booleanbutton[3] fills the part
-// done, text colours the percentage. Disabled, it is dimmed. It takes no input.
+// done; the percentage is in text over the track and in booleantext[3] over the part done, split
+// where the fill ends. Disabled, it is dimmed. It takes no input.
 #ifndef VELLIX_SCENES_TWOD_PROGRESS_HPP
 #define VELLIX_SCENES_TWOD_PROGRESS_HPP
 

@@ -9,15 +9,6 @@ namespace {
 
 constexpr float THUMBMIN = 12.0f;
 
-// Whether some box under the pointer took the wheel in this frame: the innermost one does, as it
-// is drawn (and reads the wheel) before the boxes around it finish.
-struct wheeltaken final : vellix::framewatcher {
-    bool taken = false;
-    wheeltaken() : framewatcher(0) {}
-    void framebegins(vellix::scene &) override { taken = false; }
-};
-wheeltaken wheel;
-
 float size0(float v) { return std::max(0.0f, finiteor(v, 0)); }
 
 } // namespace
@@ -87,13 +78,13 @@ void scrollbox::draw()
     clampscroll();
 
     const Vector2 mouse = GetMousePosition();
-    const bool over = !disabled && CheckCollisionPointRec(mouse, whole);
-    if (over && !wheel.taken) {
+    const bool over = !inert() && CheckCollisionPointRec(mouse, whole);
+    if (over && !wheeltaken()) {
         const Vector2 turn = GetMouseWheelMoveV();
         const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
         const float down = shift ? 0 : turn.y, across = shift ? turn.y + turn.x : turn.x;
         if (down != 0 || across != 0) {
-            wheel.taken = true;
+            takewheel();
             scroll.y -= down * step;
             scroll.x -= across * step;
             clampscroll();
@@ -102,7 +93,7 @@ void scrollbox::draw()
 
     // The bars: a press on a thumb takes it, beside it moves it there and takes it.
     Rectangle track, thumb;
-    if (!disabled && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
+    if (!inert() && IsMouseButtonPressed(MOUSE_BUTTON_LEFT))
         for (int axis = 0; axis < 2; axis++) {
             if (!geometry(axis, track, thumb) || !CheckCollisionPointRec(mouse, track)) continue;
             const float m = axis == 0 ? mouse.y : mouse.x;
@@ -110,7 +101,7 @@ void scrollbox::draw()
             grab = m >= t0 && m < t0 + t ? m - t0 : t * 0.5f;
             dragging = axis;
         }
-    if (dragging >= 0 && (disabled || !IsMouseButtonDown(MOUSE_BUTTON_LEFT))) dragging = -1;
+    if (dragging >= 0 && (inert() || !IsMouseButtonDown(MOUSE_BUTTON_LEFT))) dragging = -1;
     if (dragging >= 0 && geometry(dragging, track, thumb)) {
         const Rectangle v = view();
         const bool vert = dragging == 0;
@@ -125,7 +116,7 @@ void scrollbox::draw()
     for (int axis = 0; axis < 2; axis++) {
         if (!geometry(axis, track, thumb)) continue;
         DrawRectangleRec(track, shade(theme->button[0]));
-        DrawRectangleRec(thumb, shade(theme->button[dragging == axis ? 2 : 1]));
+        DrawRectangleRec(thumb, shade(ink(theme->buttonborder[dragging == axis ? 1 : 0], *theme)));
     }
     DrawRectangleLinesEx(whole, 1, shade(theme->border));
 }

@@ -4,14 +4,16 @@
 // is the box's top-left when nothing is scrolled. The content's size is measured every frame as
 // the furthest right and bottom edge of the children that have a size (never below zero). The
 // wheel over the box scrolls it vertically, Shift+wheel or a sideways wheel horizontally; of
-// nested boxes under the pointer the innermost takes the wheel. A bar along the right edge (and
-// one along the bottom when the content is wider than the view) shows where the view is: drag its
-// thumb, or press beside it to move the thumb there. The scroll stays within the content whatever
+// nested boxes under the pointer the innermost takes the wheel, and a widget under it that uses
+// the wheel takes it first (a list or editing box whose text does not fit, a focused value box, a
+// dropdown's open list that scrolls). A bar along the right edge (and one along the bottom when
+// the content is wider than the view) shows where the view is: drag its thumb, or press beside it
+// to move the thumb there. The scroll stays within the content whatever
 // the sizes become (NaN reads as zero). Tab to a child out of view scrolls it into view.
 // Disabled, the box neither scrolls nor takes the bars; its children keep their own state.
 //
 // Theme colours: filled with background, outlined in border; bar tracks in button[0], thumbs in
-// button[1] (button[2] while dragged).
+// buttonborder[0] (buttonborder[1] while dragged), as the list view's.
 #ifndef VELLIX_SCENES_TWOD_SCROLLBOX_HPP
 #define VELLIX_SCENES_TWOD_SCROLLBOX_HPP
 

@@ -20,7 +20,8 @@ bool dragging(const Vector2 &mouse, const Vector2 &pos, const Vector2 &size)
 void slider::tick()
 {
     Vector2 mouse = GetMousePosition();
-    const bool now = dragging(mouse, pos, size);
+    const bool now = !inert() && dragging(mouse, pos, size);
+    if (inert()) kept = false;      // a drag noted before it was disabled or locked ends here
     // Bit for bit, so that a NaN left alone still counts as unchanged.
     if (kept && std::bit_cast<std::uint32_t>(val) != std::bit_cast<std::uint32_t>(keptval)) kept = false;
     if (now || kept) {
@@ -39,18 +40,18 @@ void slider::draw()
 {
     if (taken) {
         taken = false;
-    } else if (Vector2 mouse = GetMousePosition(); dragging(mouse, pos, size)) {
+    } else if (Vector2 mouse = GetMousePosition(); !inert() && dragging(mouse, pos, size)) {
         keptx = mouse.x;
         keptval = val;
         kept = true;
     }
-    DrawRectangle(toint(pos.x), toint(pos.y), toint(size.x), toint(size.y), DARKGRAY);
+    DrawRectangle(toint(pos.x), toint(pos.y), toint(size.x), toint(size.y), shade(DARKGRAY));
     // An empty range gives the fraction no value: show the bare track.
     if (maxv == minv) return;
     // Unclamped: a value outside the range draws a bar wider than the track or of negative
     // width. Whatever t * size.x comes to (infinite, NaN), toint keeps it a defined int.
     float t = (val - minv) / (maxv - minv);
-    DrawRectangle(toint(pos.x), toint(pos.y), toint(t * size.x), toint(size.y), c);
+    DrawRectangle(toint(pos.x), toint(pos.y), toint(t * size.x), toint(size.y), shade(c));
 }
 
 } // namespace vellix::nodes::twod

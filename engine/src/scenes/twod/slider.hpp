@@ -10,15 +10,18 @@
 // still on, where the tick follows the pointer as it is then, or the application has assigned
 // val since that frame, where its value stands (as it would after a tick in that frame). An
 // assignment of the very value val held then cannot be told from none. It uses no theme.
+// Disabled (widget.hpp) it is drawn dimmed and does not follow the pointer: a drag under way
+// stops where it is; so does one while every widget is locked.
 #ifndef VELLIX_SCENES_TWOD_SLIDER_HPP
 #define VELLIX_SCENES_TWOD_SLIDER_HPP
 
 #include <raylib.h>
 #include <vellix/scenes/twod/rect.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 
 namespace vellix::nodes::twod {
 
-struct slider : virtual tinted {
+struct slider : widget {
     float val = 0.0f;               // current value; not clamped when the application assigns it
     float minv = 0.0f;              // value at the left edge
     float maxv = 1.0f;              // value at the right edge; equal to minv: no bar is drawn

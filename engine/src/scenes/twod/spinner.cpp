@@ -1,6 +1,7 @@
 // valuebox and spinner: typed entry through an embedded lineedit, steps by keys, wheel and held
 // buttons, a value held to its range
 #include <vellix/program.hpp>
+#include <vellix/scenes/twod/container.hpp>
 #include <vellix/scenes/twod/icon.hpp>
 #include <vellix/scenes/twod/spinner.hpp>
 
@@ -191,9 +192,12 @@ void valuebox::draw()
             const int n = (struckkey(KEY_UP) ? 1 : 0) - (struckkey(KEY_DOWN) ? 1 : 0) +
                           (struckkey(KEY_PAGE_UP) ? 10 : 0) - (struckkey(KEY_PAGE_DOWN) ? 10 : 0);
             stepby(n);
-            const float wheel = CheckCollisionPointRec(mouse, bounds()) ? GetMouseWheelMove() : 0.0f;
+            const bool over = CheckCollisionPointRec(mouse, bounds()) && !container::wheeltaken();
+            const float wheel = over ? GetMouseWheelMove() : 0.0f;
+            if (wheel != 0) container::takewheel();   // not the scroll box around it too
             stepby(wheel > 0 ? 1 : wheel < 0 ? -1 : 0);
         }
+        if (guilocked()) held = 0;      // locked: a held button stops repeating
         if (hit != 0) {
             held = hit;
             nextrepeat = GetTime() + DELAY;
@@ -224,7 +228,7 @@ void valuebox::draw()
 void valuebox::drawbutton(Rectangle r, int sign) const
 {
     if (r.width <= 0 || r.height <= 0) return;
-    const bool over = !disabled && CheckCollisionPointRec(GetMousePosition(), r);
+    const bool over = !inert() && CheckCollisionPointRec(GetMousePosition(), r);
     const int state = held == sign ? 2 : over ? 1 : 0;
     // Dimmed too when a step cannot be taken.
     const bool off = disabled || !stepok() || !rangeok();

@@ -54,14 +54,14 @@ Rectangle tabbar::tab(std::size_t i) const
 void tabbar::draw()
 {
     const int count = static_cast<int>(pages.size());
-    if (IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (!guilocked() && IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         const Vector2 m = GetMousePosition();
         const Rectangle row{pos.x, pos.y, size0(size.x), strip()};
         focused = !disabled && CheckCollisionPointRec(m, row);
         for (int i = 0; focused && i < count; i++)
             if (CheckCollisionPointRec(m, tab(static_cast<std::size_t>(i)))) show(i);
     }
-    if (!disabled && count > 0) {
+    if (!inert() && count > 0) {
         const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);
         const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
         const int at = std::max(0, inrange(current, pages.size()));

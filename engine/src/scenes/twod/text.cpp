@@ -1,6 +1,7 @@
 // text and textfield: building result, and the two ways of drawing a string with its box
 #include <vellix/scenes/twod/text.hpp>
 #include <vellix/scenes/themes.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 #include <vellix/toint.hpp>
 
 #include <algorithm>
@@ -208,6 +209,8 @@ void text::drawline(const Font &font, const Font &measured, std::size_t start, s
     DrawTextEx(font, scratch.c_str(), at, fs, spacing, tint);
 }
 
+Color text::paint(Color col) const { return faded ? dimmed(col) : col; }
+
 void text::draw()
 {
     // The box is measured in the font the letters appear in; an empty font is drawn as it is.
@@ -220,8 +223,8 @@ void text::draw()
     int minh = toint(std::max(minsize.y, size.y));
     int minw = toint(std::max(minsize.x, size.x));
     DrawRectangle(toint(pos.x - charsize.x), toint(pos.y - charsize.y), toint(minw + p), toint(minh + p),
-                  theme->background);
-    drawcontent(font, measured, pos, 1.0f, theme->text);
+                  paint(theme->background));
+    drawcontent(font, measured, pos, 1.0f, paint(theme->text));
 }
 
 void textfield::draw()
@@ -241,8 +244,8 @@ void textfield::draw()
     int minw = toint(std::max(minsize.x, size.x));
     double grow = static_cast<double>(po) * 1.1;
     DrawRectangle(toint(p.x - po * 0.5f), toint(p.y - po * 0.5f), toint(static_cast<double>(minw) + grow),
-                  toint(static_cast<double>(minh) + grow), c);
-    drawcontent(font, measured, p, spacing, txc);
+                  toint(static_cast<double>(minh) + grow), paint(c));
+    drawcontent(font, measured, p, spacing, paint(txc));
 }
 
 } // namespace vellix::nodes::twod

@@ -23,8 +23,10 @@ namespace vellix::nodes::twod {
 // view are drawn, each up to where it leaves view on the right (one DrawTextEx per line, at the
 // very position the whole string would put it). A shorter one is measured and drawn whole in
 // every frame.
-struct text : tinted {
+struct text : virtual tinted {
 protected:
+    bool faded = false;         // every colour drawn at half its alpha (a disabled text input)
+    Color paint(Color col) const;   // col as drawn: faded or not
     std::string result;         // content with every line feed written as backslash and n; kept in step by tick
 
 public:

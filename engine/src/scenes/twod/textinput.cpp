@@ -59,27 +59,35 @@ void readframe(const Vector2 &pos, const Vector2 &size, bool lines, bool &active
     if (lines && IsKeyPressed(KEY_ENTER)) put(inputbacklog::ENTER);
 }
 
-// The tick: the edits kept by draw since the last tick, in order, then this frame's input.
-void edit(inputbacklog &b, const Vector2 &pos, const Vector2 &size, bool lines, bool &active, std::string &content,
-          int &cpos)
+// A disabled node lets go: no focus, and nothing kept for it.
+void letgo(inputbacklog &b, const widget &w, bool &active)
 {
     b.owner = &active;
+    if (!w.disabled) return;
+    active = false;
+    b.count = 0;
+}
+
+// The tick: the edits kept by draw since the last tick, in order, then this frame's input.
+void edit(inputbacklog &b, const widget &w, bool lines, bool &active, std::string &content, int &cpos)
+{
+    letgo(b, w, active);
     for (int i = 0; i < b.count; i++) apply(content, cpos, b.events[i]);
     b.count = 0;
-    readframe(pos, size, lines, active, false, [&](unsigned char e) { apply(content, cpos, e); });
+    if (!w.inert()) readframe(w.pos, w.size, lines, active, false, [&](unsigned char e) { apply(content, cpos, e); });
     b.taken = true;
     b.seen = active;
 }
 
 // The draw: unless this pass's tick took it, the frame's input is read as the tick would read it.
 // Focus changes at once, as that tick would have changed it; the edits wait for the next tick.
-void keepframe(inputbacklog &b, const Vector2 &pos, const Vector2 &size, bool lines, bool &active)
+void keepframe(inputbacklog &b, const widget &w, bool lines, bool &active)
 {
-    b.owner = &active;
+    letgo(b, w, active);
     if (b.taken) {
         b.taken = false;
-    } else {
-        readframe(pos, size, lines, active, active != b.seen, [&b](unsigned char e) {
+    } else if (!w.inert()) {
+        readframe(w.pos, w.size, lines, active, active != b.seen, [&b](unsigned char e) {
             if (b.count < inputbacklog::BACKLOG) b.events[b.count++] = e;
         });
     }
@@ -97,12 +105,13 @@ void bar(const char *line, float x, float y, float fs, Color colour)
 void textinput::tick()
 {
     text::tick();
-    edit(backlog, pos, size, false, active, content, cpos);
+    edit(backlog, *this, false, active, content, cpos);
 }
 
 void textinput::draw()
 {
-    keepframe(backlog, pos, size, false, active);
+    keepframe(backlog, *this, false, active);
+    faded = disabled;
     text::draw();
     if (active) bar(content.c_str(), pos.x, pos.y, fs, Color{0, 0, 0, 127});
 }
@@ -110,12 +119,13 @@ void textinput::draw()
 void textinputfield::tick()
 {
     textfield::tick();
-    edit(backlog, pos, size, true, active, content, cpos);
+    edit(backlog, *this, true, active, content, cpos);
 }
 
 void textinputfield::draw()
 {
-    keepframe(backlog, pos, size, true, active);
+    keepframe(backlog, *this, true, active);
+    faded = disabled;
     textfield::draw();
     if (!active) return;
     // The last line is the tail after the last line feed, measured in place rather than copied,

@@ -21,6 +21,10 @@
 // as it would to that tick. A pass is expected to tick a node at most once, before drawing it;
 // nothing is allocated for this.
 //
+// Disabled (widget.hpp), a node is drawn dimmed, loses its focus and takes nothing: the edits kept
+// for its next tick are dropped. While every widget is locked it takes no press and no keys, and
+// keeps its focus and its kept edits.
+//
 // The cursor bar is placed by measuring in raylib's default font at the integer font size, while
 // the letters are drawn in the theme's font, so the two meet only where those measurements agree.
 #ifndef VELLIX_SCENES_TWOD_TEXTINPUT_HPP
@@ -30,6 +34,7 @@
 #include <vellix/scenes/nodes.hpp>
 #include <vellix/scenes/scene.hpp>
 #include <vellix/scenes/twod/text.hpp>
+#include <vellix/scenes/twod/widget.hpp>
 
 namespace vellix::nodes::twod {
 
@@ -57,7 +62,7 @@ struct inputbacklog : framewatcher {
 };
 
 // A text box that takes typed input; its bar is half-transparent black at the end of the text.
-struct textinput : text {
+struct textinput : text, widget {
     bool active = false;            // keyboard focus
     int cpos = 0;                   // characters appended minus characters removed by the node
 
@@ -85,7 +90,7 @@ private:
 
 // A text field that takes typed input and starts a new line on Enter; its bar is opaque black at
 // the end of the last line.
-struct textinputfield : textfield {
+struct textinputfield : textfield, widget {
     bool active = false;            // keyboard focus
     int cpos = 0;                   // characters appended minus characters removed by the node
 

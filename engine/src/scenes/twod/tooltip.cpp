@@ -1,5 +1,7 @@
 // tooltip: the rest over the target timed on GetTime, then a box kept inside the window
 #include <vellix/scenes/scene.hpp>
+#include <vellix/scenes/twod/container.hpp>
+#include <vellix/scenes/twod/focus.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
 #include <vellix/scenes/twod/widget.hpp>
 
@@ -21,6 +23,18 @@ bool anybuttondown()
     return false;
 }
 
+// Whether an open dialog (a container that traps the focus) lies over the target: one listed
+// after the target node, or any one listed for a rectangle. What lies beneath takes no input.
+bool beneathtrap(const vellix::scene *s, const node *target)
+{
+    if (!s) return false;
+    auto from = s->nodes.begin();
+    if (target && (from = std::find(s->nodes.begin(), s->nodes.end(), target)) != s->nodes.end()) ++from;
+    for (auto it = from; it != s->nodes.end(); ++it)
+        if (const auto *c = dynamic_cast<const container *>(*it); c && c->traps()) return true;
+    return false;
+}
+
 } // namespace
 
 bool tooltip::targetarea(Rectangle &out) const
@@ -29,27 +43,33 @@ bool tooltip::targetarea(Rectangle &out) const
         out = area;
         return true;
     }
-    // Compared by address only: a node that left the list may be gone already.
-    if (!s || std::find(s->nodes.begin(), s->nodes.end(), target) == s->nodes.end()) return false;
+    // Found by address only: a node that left the lists may be gone already.
+    Vector2 d{};
+    Rectangle clip{};
+    const int depth = s ? placement(s->nodes, target, d, clip) : -1;
+    if (depth < 0) return false;
     if (const auto *r = dynamic_cast<const rect *>(target)) {
-        out = Rectangle{r->pos.x, r->pos.y, r->size.x, r->size.y};
-        return true;
+        out = Rectangle{r->pos.x + d.x, r->pos.y + d.y, r->size.x, r->size.y};
+    } else if (const auto *p = dynamic_cast<const node2d *>(target)) {
+        out = Rectangle{p->pos.x + d.x, p->pos.y + d.y, 1.0f, 1.0f};
+    } else {
+        return false;
     }
-    if (const auto *p = dynamic_cast<const node2d *>(target)) {
-        out = Rectangle{p->pos.x, p->pos.y, 1.0f, 1.0f};
-        return true;
-    }
-    return false;
+    // Inside containers only the part that their views show: none for a child scrolled away.
+    if (depth > 0) out = overlap(out, clip);
+    // An open dialog takes the pointer from everything outside it.
+    if (container *t = trapping(s->nodes); t && !inside(t, target)) out = Rectangle{0, 0, 0, 0};
+    return true;
 }
 
 void tooltip::draw()
 {
     const Vector2 mouse = GetMousePosition();
     Rectangle over{};
-    const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over);
+    const bool inside = targetarea(over) && CheckCollisionPointRec(mouse, over) && !beneathtrap(s, target);
     const double now = GetTime();
 
-    if (!inside) {
+    if (!inside || guilocked()) {   // locked, nothing is hovered
         shown = resting = blocked = false;
         return;
     }

@@ -8,9 +8,17 @@
 // pointer, moved so that it stays inside the window. It hides when the pointer leaves the target
 // or a mouse button goes down, and then stays hidden until the pointer has left the target and
 // rested over it again. A move of more than a few pixels before it shows starts the wait again.
+// While a dialog of the scene is open over the target (listed after the target node; for a
+// rectangle, listed anywhere), the target takes no input and its text does not show.
+//
+// The target node may also be a child of a container (container.hpp) in the scene's list, in a
+// list that it shows now (a tab bar's shown page, an open dialog), nested as deep as containers
+// go: its area is then where the containers' shifts put it, cut to the part their views show, so
+// a child scrolled out of view, or the hidden part of one half in view, shows no tooltip. While a
+// dialog is open (a container that traps the focus), only its own nodes show their tooltips.
 //
 // The application deletes nodes at will: before every use the tooltip looks for its target node
-// in the scene's list by address, and a target that is not listed is never touched (nothing is
+// in the scene's lists by address, and a target that is not listed is never touched (nothing is
 // shown). The scene must outlive the tooltip, as with the focus node.
 //
 // Put the tooltip last in the scene's list (after the focus node too), so that it lies over
@@ -65,7 +73,8 @@ struct tooltip : node {
 
     bool isshown() const noexcept { return shown; }
     Rectangle box() const noexcept { return at; }   // where it was drawn last (when shown)
-    // Where the target lies now; false when it is a node no longer in the scene's list.
+    // Where the target lies on the screen now, cut to what its containers show (empty where they
+    // show none of it); false when it is a node no longer in the scene's lists.
     bool targetarea(Rectangle &out) const;
 
 private:

@@ -3,16 +3,25 @@
 
 namespace vellix::nodes::twod {
 
+namespace {
+
+bool locked = false;                // every widget's input, by guilock
+
+} // namespace
+
+void guilock(bool on) { locked = on; }
+bool guilocked() { return locked; }
+
 bool control::pressedhere()
 {
-    if (!IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) return false;
+    if (locked || !IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) return false;
     focused = !disabled && CheckCollisionPointRec(GetMousePosition(), bounds());
     return focused;
 }
 
 bool control::hovered() const
 {
-    return !disabled && CheckCollisionPointRec(GetMousePosition(), bounds());
+    return !inert() && CheckCollisionPointRec(GetMousePosition(), bounds());
 }
 
 } // namespace vellix::nodes::twod

@@ -1,10 +1,23 @@
-// vellix/scenes/twod/widget.hpp - what the checkbox, choice, dropdown, progress, icon, label and
-// panel widgets share: a disabled state, the font they draw text in, and pointer and keyboard
-// input that stops while disabled
+// vellix/scenes/twod/widget.hpp - what every widget shares (the buttons, slider, text inputs and
+// editing boxes as well as the checkbox, choice, dropdown, progress, icon, label and panel
+// widgets): a disabled state, the lock over all of them, the font they draw text in, and pointer
+// and keyboard input that stops while disabled or locked
 //
 // Their theme pointer must not be null when they are drawn (an icon built with a colour aside).
 // A disabled widget is drawn with every colour at half its alpha and takes no input: no clicks
-// and no keys. Neither a click nor Tab from the focus node focuses it: Tab passes it by.
+// and no keys. Neither a click nor Tab from the focus node focuses it: Tab passes it by. One that
+// is disabled while it holds something lets go: it loses the focus (an editing box gives the exit
+// key back), a drag or a held button stops, an edit under way is dropped.
+//
+// guilock locks every widget at once, for a program that must keep the person's hands off its
+// whole GUI for a while (raygui's GuiLock): one switch for the process, since raylib's input is
+// one for the process too. Locked, each widget draws as it is, not dimmed and not hovered, and
+// takes no input: no clicks, keys or wheel; a drag under way ends. The focus stays where it is (the
+// focus node moves it neither by click nor by Tab), an open list stays open, text being typed
+// stays; unlocking gives input back to all of it.
+//
+// Marks a user must see (check marks, outlines, scroll thumbs, toggle labels) are never drawn
+// wholly transparent: ink() gives them the theme's text colour instead.
 #ifndef VELLIX_SCENES_TWOD_WIDGET_HPP
 #define VELLIX_SCENES_TWOD_WIDGET_HPP
 
@@ -32,11 +45,23 @@ constexpr Color dimmed(Color col)
     return col;
 }
 
+// Locks (on) or unlocks every widget's input; see above.
+void guilock(bool on);
+bool guilocked();
+
+// The colour of a mark a user must see (a check mark, an outline, a scroll thumb, a label on a
+// fill): col, or the theme's text colour where col is wholly transparent, as the default theme's
+// toggle labels, outlines and focus colours are.
+inline Color ink(Color col, const vellix::theme &t) { return col.a ? col : t.text; }
+
 // A widget that can be disabled. Its texture is stored, never drawn.
 struct widget : virtual tinted {
     bool disabled = false;          // drawn dimmed, takes no input
 
     virtual ~widget() = default;
+
+    // Whether the widget takes no input now: disabled, or every widget locked.
+    bool inert() const { return disabled || guilocked(); }
 
     // The colour to draw in: col itself, or dimmed while disabled.
     Color shade(Color col) const { return disabled ? dimmed(col) : col; }
@@ -60,10 +85,11 @@ struct control : widget, focusable {
 protected:
     // Whether the left button went down over the widget in this frame. A press there focuses it,
     // one elsewhere unfocuses it; a disabled control answers false and any press unfocuses it.
+    // Locked, it answers false and the focus stays.
     bool pressedhere();
-    // Whether the keyboard is the widget's in this frame: focused and enabled.
-    bool haskeys() const { return focused && !disabled; }
-    // Whether the pointer is over the widget now (never while disabled).
+    // Whether the keyboard is the widget's in this frame: focused, enabled and not locked.
+    bool haskeys() const { return focused && !inert(); }
+    // Whether the pointer is over the widget now (never while disabled or locked).
     bool hovered() const;
 };
 

@@ -8,9 +8,9 @@
 // onclose may delete the box, as its last act: that ends the callback's own storage too.
 // Disabled, it neither drags nor closes.
 //
-// Theme colours: title bar in button[0] (button[2] while dragged), title in buttontext[0], body in
-// background, outline in border; the close button's cross in buttontext[0], its square in
-// button[1] under the pointer.
+// Theme colours: title bar in button[0] (button[2] while dragged), title in buttontext[0]
+// (buttontext[2] while dragged), body in background, outline in border; the close button's cross
+// in the title's colour, its square in button[1] under the pointer, the cross then in buttontext[1].
 #ifndef VELLIX_SCENES_TWOD_WINDOWBOX_HPP
 #define VELLIX_SCENES_TWOD_WINDOWBOX_HPP
 
