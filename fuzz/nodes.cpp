@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 murmel::ErrorLevel murmel::level(6);
@@ -39,10 +40,11 @@ using namespace vxfuzz;
 
 constexpr int WIDTH = 160;
 constexpr int HEIGHT = 120;
-constexpr std::size_t MAXNODES = 32;     // built from the script
+constexpr std::size_t MAXNODES = 48;     // built from the script into the first scene
+constexpr std::size_t MAXPOOL = 96;      // all of them, children and CREATE included
 constexpr std::size_t MAXLIST = 64;      // the scene's list, however callbacks grow it
 constexpr int MAXOPS = 400;
-constexpr int MAXPASSES = 32;
+constexpr int MAXPASSES = 24;   // frames of one input
 constexpr int MAXCHANGES = 24;           // scene changes
 
 vellix::theme glyphtheme;                // the default theme with raylib's default font set
@@ -164,20 +166,35 @@ struct countedscene final : vellix::scene {
 // The pool's nodes: final, so that the owner destroys each by its own class, which is also the
 // most derived one (the lattice's virtual bases are then built by default, as in an application's
 // own subclass, and the constructor bodies must still leave pos and size as given). Every
-// operation tells the running pass that it visited the node.
+// operation tells the running pass that it visited the node, unless the node is a container's
+// child: its container's passes hand the operations on.
 template <class T> struct owned final : T {
     using T::T;
-    void boot() override { visit(this); T::boot(); }
-    void tick() override { visit(this); T::tick(); }
-    void draw() override { visit(this); T::draw(); }
-    void exit() override { visit(this); T::exit(); }
+    bool top = true;
+    void boot() override { mark(); T::boot(); }
+    void tick() override { mark(); T::tick(); }
+    void draw() override { mark(); T::draw(); }
+    void exit() override { mark(); T::exit(); }
+    void mark()
+    {
+        if (top) visit(this);
+    }
 };
 
 struct entry {
     node *n = nullptr;
+    std::shared_ptr<void> own;   // the right destructor, whatever the class
     kind k = COLORED;
     bool typedinto = true;   // content came only from typing (the invariants hold)
     std::string given;       // a read-only box's text, as the script last set it
+    bool held = false;       // a container's child: listed there only
+    // The scene a focus node, dialog or layout was given: it is listed there only, since the
+    // scene must outlive it and the scenes here come and go.
+    vellix::scene *bound = nullptr;
+    // What the checks after every operation read, found when the node is made.
+    twod::editbox *box = nullptr;
+    std::string *typed = nullptr;   // a text input's content
+    int *cpos = nullptr;
 };
 
 // Labels for the lists, some empty, long or not UTF-8; how many come from the script.
@@ -211,18 +228,81 @@ struct host : vellix::program {
 
 struct run {
     host p;
-    std::vector<std::shared_ptr<void>> owners;   // the right destructor for each, whatever the class
     std::vector<entry> pool;
+    int depth = 0;   // of the node being built: 0 in a scene's list, more inside containers
+    std::size_t rowsleft = MAXROWS;   // list rows this input may still make
+
+    std::size_t rowcount(reader &r)
+    {
+        const std::size_t n = std::min<std::size_t>(r.u32() % (MAXITEMS + 1u), rowsleft);
+        rowsleft -= n;
+        return n;
+    }
 
     template <class T, class... A> T *make(kind k, A &&...args)
     {
         auto p = std::make_shared<owned<T>>(std::forward<A>(args)...);
-        owners.push_back(p);
-        pool.push_back(entry{p.get(), k, k == TEXTINPUT || k == TEXTINPUTFIELD, {}});
+        p->top = depth == 0;
+        entry e{p.get(), p, k, k == TEXTINPUT || k == TEXTINPUTFIELD, {}, depth > 0, nullptr};
+        if constexpr (std::is_base_of_v<twod::editbox, T>) e.box = p.get();
+        if constexpr (std::is_same_v<T, twod::textinput> || std::is_same_v<T, twod::textinputfield>) {
+            e.typed = &p->content;
+            e.cpos = &p->cpos;
+        }
+        pool.push_back(std::move(e));
         return p.get();
     }
 
     std::vector<node *> *list() { return p.currentscene ? &p.currentscene->nodes : nullptr; }
+
+    // Whether e may be listed in scene s by a callback or a change: not a container's child,
+    // and a node tied to a scene only in its own.
+    static bool listable(const entry &e, const vellix::scene *s) { return !e.held && (!e.bound || e.bound == s); }
+
+    // A deed for a widget's callback: it holds the deed, not the node (the pool outlives every
+    // call but DESTROY's, which runs between frames).
+    std::function<void()> deedfor(reader &r, node *self)
+    {
+        auto d = std::make_shared<deed>();
+        d->read(r);
+        return [this, d, self] { d->perform(*this, self); };
+    }
+
+    // Children of a container: a count, then nodes of any kind, into list; none past MAXDEPTH.
+    void children(twod::childlist &list, reader &r)
+    {
+        const int n = depth < MAXDEPTH ? r.byte() % 4 : 0;
+        depth++;
+        for (int i = 0; i < n && !r.done(); i++) build(*list.scene(), r);
+        depth--;
+    }
+
+    // Rows for a list view: a few options, or many named by their index.
+    std::vector<std::string> rows(reader &r)
+    {
+        if (r.byte() == LISTOPTIONS) return options(r);
+        const std::size_t count = rowcount(r);
+        const std::string stem = r.str();
+        std::vector<std::string> out(count, stem);
+        for (std::size_t i = 0; i < count; i++) out[i] += std::to_string(i);
+        return out;
+    }
+
+    // Takes e's node off every list that may hold it (the running scene, the containers), out
+    // of every layout, and destroys it.
+    void destroy(std::size_t at)
+    {
+        node *n = pool[at].n;
+        auto off = [n](std::vector<node *> &v) { v.erase(std::remove(v.begin(), v.end(), n), v.end()); };
+        if (auto *l = list()) off(*l);
+        for (entry &e : pool) {
+            if (auto *c = dynamic_cast<twod::container *>(e.n))
+                for (std::size_t k = 0; twod::childlist *cl = c->held(k); k++) off(cl->nodes());
+            if (auto *lay = dynamic_cast<twod::layout *>(e.n); lay && lay != n)
+                if (auto *rc = dynamic_cast<twod::rect *>(n)) lay->remove(rc);
+        }
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
+    }
 
     // No scene, the current one again, or a new one of up to five pool nodes from first on. A
     // scene whose boot changes to a scene with the same node would go on for ever, as it would
@@ -235,13 +315,17 @@ struct run {
         if (mode == 0) return p.changescene(nullptr);
         if (mode == 1) return p.changescene(p.currentscene);
         auto *next = new countedscene;
-        for (std::size_t i = 0; i + 1 < mode && !pool.empty(); i++) next->nodes.push_back(pool[(first + i) % pool.size()].n);
+        for (std::size_t i = 0; i + 1 < mode && !pool.empty(); i++)
+            if (const entry &e = pool[(first + i) % pool.size()]; listable(e, next)) next->nodes.push_back(e.n);
         p.changescene(next);
     }
 
     void build(vellix::scene &s, reader &r)
     {
-        const kind k = static_cast<kind>(r.byte() % KINDS);
+        if (pool.size() >= MAXPOOL) return;
+        const std::size_t mine = pool.size();   // before a container's children
+        kind k = static_cast<kind>(r.byte() % KINDS);
+        if (k == FOCUS && depth > 0) k = MUTATOR;   // a focus node belongs to a scene's list
         float x = 0, y = 0, w = 0, h = 0;
         auto geometry = [&] { x = r.flt(); y = r.flt(); w = r.flt(); h = r.flt(); };
         switch (k) {
@@ -345,7 +429,8 @@ struct run {
         }
         case RADIOGROUP:
         case TOGGLEGROUP:
-        case DROPDOWN: {
+        case DROPDOWN:
+        case COMBOBOX: {
             vellix::theme *th = theme(r);
             geometry();
             std::vector<std::string> items = options(r);
@@ -353,6 +438,7 @@ struct run {
             int chosen = r.integer();
             if (k == RADIOGROUP) make<twod::radiogroup>(k, nullptr, th, x, y, w, h, items, fs, chosen);
             else if (k == TOGGLEGROUP) make<twod::togglegroup>(k, nullptr, th, x, y, w, h, items, fs, chosen);
+            else if (k == COMBOBOX) make<twod::combobox>(k, nullptr, th, x, y, w, h, items, fs, chosen)->segment = r.flt();
             else make<twod::dropdown>(k, nullptr, th, x, y, w, h, items, fs, chosen)->rows = r.integer();
             break;
         }
@@ -420,6 +506,127 @@ struct run {
             s.nodes.push_back(pool.back().n);
             return;   // no rectangle of its own: nothing for the check below
         }
+        case SPINNER:
+        case VALUEBOX: {
+            vellix::theme *th = theme(r);
+            geometry();
+            const double lo = r.flt(), hi = r.flt(), v = r.flt(), by = r.flt();
+            const int places = r.integer();
+            const float fs = drawable(r.flt());
+            twod::valuebox *b;
+            if (k == SPINNER) b = make<twod::spinner>(k, nullptr, th, x, y, w, h, lo, hi, v, by, places, fs);
+            else b = make<twod::valuebox>(k, nullptr, th, x, y, w, h, lo, hi, v, by, places, fs);
+            b->onchange = deedfor(r, b);
+            break;
+        }
+        case LISTVIEW: {
+            vellix::theme *th = theme(r);
+            geometry();
+            const float fs = drawable(r.flt());
+            std::vector<std::string> items = rows(r);
+            auto *l = make<twod::listview>(k, nullptr, th, x, y, w, h, fs, std::move(items), r.byte() & 1);
+            l->rowheight = r.flt();
+            l->barwidth = r.flt();
+            l->current = r.integer();
+            l->anchor = r.integer();
+            l->scroll = r.flt();
+            l->onchange = deedfor(r, l);
+            break;
+        }
+        case ROW:
+        case COLUMN:
+        case GRID: {
+            // Anchored to the window, or to a rectangle; tied to the scene (dropping nodes no
+            // longer listed there) only in a scene's own list.
+            const std::uint8_t opts = r.byte();
+            const bool window = opts & 1;
+            if (!window) geometry();
+            const float pad = r.flt(), space = r.flt();
+            twod::layout *lay;
+            if (k == GRID) {
+                const int cols = r.integer();
+                auto *g = window ? make<twod::grid>(k, cols, pad, space) : make<twod::grid>(k, x, y, w, h, cols, pad, space);
+                g->rowheight = r.flt();
+                const int c = r.integer();
+                g->stretchcolumn(c, r.flt());
+                const int row = r.integer();
+                g->stretchrow(row, r.flt());
+                lay = g;
+            } else if (k == ROW) {
+                lay = window ? make<twod::row>(k, pad, space) : make<twod::row>(k, x, y, w, h, pad, space);
+            } else {
+                lay = window ? make<twod::column>(k, pad, space) : make<twod::column>(k, x, y, w, h, pad, space);
+            }
+            if ((opts & 2) && depth == 0) {
+                lay->scn = &s;
+                pool.back().bound = &s;
+            }
+            for (int n = r.byte() % 6; n > 0 && !r.done(); n--) {
+                const std::uint8_t at = r.byte();
+                const float stretch = r.flt();
+                const auto how = static_cast<twod::fit>(r.byte() % 4);
+                addto(lay, pool[at % pool.size()], stretch, how);
+            }
+            break;
+        }
+        case SCROLLBOX: {
+            vellix::theme *th = theme(r);
+            geometry();
+            auto *b = make<twod::scrollbox>(k, nullptr, th, x, y, w, h);
+            b->bar = r.flt();
+            b->step = r.flt();
+            b->scroll = {r.flt(), r.flt()};
+            children(b->children, r);
+            break;
+        }
+        case TABBAR: {
+            vellix::theme *th = theme(r);
+            geometry();
+            auto *t = make<twod::tabbar>(k, nullptr, th, x, y, w, h, drawable(r.flt()));
+            t->tabheight = r.flt();
+            t->padding = r.flt();
+            for (int n = r.byte() % 4; n > 0 && !r.done(); n--) children(t->add(r.str()).children, r);
+            t->current = r.integer();
+            t->onchange = deedfor(r, t);
+            break;
+        }
+        case WINDOWBOX: {
+            vellix::theme *th = theme(r);
+            geometry();
+            std::string title = r.str();
+            auto *b = make<twod::windowbox>(k, nullptr, th, x, y, w, h, title, drawable(r.flt()));
+            b->titleheight = r.flt();
+            b->onclose = deedfor(r, b);
+            children(b->children, r);
+            break;
+        }
+        case DIALOG: {
+            vellix::theme *th = theme(r);
+            const std::uint8_t opts = r.byte();
+            geometry();
+            std::string title = r.str(), message = r.str();
+            std::vector<std::string> labels = options(r);
+            const float fs = drawable(r.flt());
+            // Given the scene it lies over in a scene's own list; none inside a container.
+            vellix::scene *over = (opts & 1) && depth == 0 ? &s : nullptr;
+            auto *d = make<twod::dialog>(k, nullptr, th, over, x, y, w, h, title, message, labels, fs);
+            pool.back().bound = over;
+            d->defaultbutton = r.integer();
+            d->cancelbutton = r.integer();
+            d->padding = r.flt();
+            d->buttonheight = r.flt();
+            auto act = deedfor(r, d);
+            d->onchoose = [act](int) { act(); };
+            children(d->children, r);
+            if (opts & 2) d->open();
+            break;
+        }
+        case FOCUS: {
+            make<twod::focus>(k, theme(r), &s);
+            pool.back().bound = &s;
+            s.nodes.push_back(pool.back().n);
+            return;   // no rectangle
+        }
         case MUTATOR:
         default: {
             auto *m = make<mutator>(MUTATOR);
@@ -433,15 +640,25 @@ struct run {
             break;
         }
         }
-        // Whichever class is the most derived, a full constructor leaves pos and size as given.
-        auto *rc = dynamic_cast<twod::rect *>(pool.back().n);
+        // Whichever class is the most derived, a full constructor leaves pos and size as given
+        // (a layout anchored to the window: zeros).
+        auto *rc = dynamic_cast<twod::rect *>(pool[mine].n);
         const float given[] = {x, y, w, h};
         if (!rc || std::memcmp(&rc->pos, given, 8) != 0 || std::memcmp(&rc->size, given + 2, 8) != 0)
             __builtin_trap();
-        s.nodes.push_back(pool.back().n);
+        s.nodes.push_back(pool[mine].n);
     }
 
     entry *pick(reader &r) { return pool.empty() ? nullptr : &pool[r.byte() % pool.size()]; }
+
+    // A layout tied to a scene places only nodes listed there, nested layouts included: it is
+    // never nested itself.
+    static void addto(twod::layout *lay, const entry &e, float stretch, twod::fit how)
+    {
+        auto *rc = dynamic_cast<twod::rect *>(e.n);
+        if (auto *sub = dynamic_cast<twod::layout *>(e.n); sub && sub->scn) return;
+        if (rc) lay->add(rc, stretch, how);
+    }
 
     void setfloat(reader &r)
     {
@@ -471,8 +688,69 @@ struct run {
             (field & 1 ? d->rows : d->selected) = r.integer();
         } else if (auto *ch = dynamic_cast<twod::choice *>(e->n); ch && (field & 8)) {
             ch->selected = r.integer();
+        } else if (auto *cb = dynamic_cast<twod::combobox *>(e->n); cb && (field & 8)) {
+            if (field & 1) cb->step(r.integer());
+            else if (field & 2) cb->segment = v;
+            else cb->selected = r.integer();
         } else if (auto *cp = dynamic_cast<twod::colorpicker *>(e->n); cp && (field & 8)) {
             cp->value = colour(r);
+        } else if (auto *vb = dynamic_cast<twod::valuebox *>(e->n); vb && (field & 8)) {
+            double *f[] = {&vb->value, &vb->minv, &vb->maxv, &vb->step};
+            if ((field & 7) < 4) *f[field & 7] = v;
+            else if ((field & 7) == 4) vb->decimals = r.integer();
+            else vb->fs = drawable(v);
+        } else if (auto *lv = dynamic_cast<twod::listview *>(e->n); lv && (field & 8)) {
+            switch (field & 7) {
+            case 0: lv->current = r.integer(); break;
+            case 1: lv->anchor = r.integer(); break;
+            case 2: lv->scroll = v; break;
+            case 3: lv->rowheight = v; break;
+            case 4: lv->fs = drawable(v); break;
+            case 5: lv->barwidth = v; break;
+            case 6: lv->multiple = !lv->multiple; break;
+            default: if (field & 64) lv->selectall(); else lv->select(r.u32()); break;
+            }
+        } else if (auto *sb = dynamic_cast<twod::scrollbox *>(e->n); sb && (field & 8)) {
+            float *f[] = {&sb->scroll.x, &sb->scroll.y, &sb->bar, &sb->step, &sb->content.x};
+            *f[(field & 7) % 5] = v;
+        } else if (auto *tb = dynamic_cast<twod::tabbar *>(e->n); tb && (field & 8)) {
+            switch ((field & 7) % 5) {
+            case 0: tb->current = r.integer(); break;
+            case 1: tb->show(r.integer()); break;
+            case 2: tb->tabheight = v; break;
+            case 3: tb->padding = v; break;
+            default: tb->fs = drawable(v); break;
+            }
+        } else if (auto *wb = dynamic_cast<twod::windowbox *>(e->n); wb && (field & 8)) {
+            (field & 1 ? wb->titleheight : wb->fs) = field & 1 ? v : drawable(v);
+        } else if (auto *dl = dynamic_cast<twod::dialog *>(e->n); dl && (field & 8)) {
+            switch ((field & 7) % 6) {
+            case 0: if (!e->bound || e->bound == this->p.currentscene) dl->open(); break;   // its scene is alive
+            case 1: dl->close(); break;
+            case 2: dl->defaultbutton = r.integer(); break;
+            case 3: dl->cancelbutton = r.integer(); break;
+            case 4: dl->titleheight = v; break;
+            default: dl->fs = drawable(v); break;
+            }
+        } else if (auto *lay = dynamic_cast<twod::layout *>(e->n); lay && (field & 8)) {
+            auto *g = dynamic_cast<twod::grid *>(lay);
+            switch (field & 7) {
+            case 0: lay->padding = v; break;
+            case 1: lay->spacing = v; break;
+            case 2: lay->towindow = !lay->towindow; break;
+            case 3: addto(lay, pool[r.byte() % pool.size()], v, static_cast<twod::fit>(r.byte() % 4)); break;
+            case 4: if (auto *rc = dynamic_cast<twod::rect *>(pool[r.byte() % pool.size()].n)) lay->remove(rc); break;
+            case 5: lay->clear(); break;
+            case 6: if (g) g->columns = r.integer(); else lay->invalidate(); break;
+            default:
+                if (g && (field & 64)) g->rowheight = v;
+                else if (g) g->stretchrow(r.integer(), v);
+                break;
+            }
+        } else if (auto *fo = dynamic_cast<twod::focus *>(e->n); fo && (field & 8)) {
+            if (e->bound != this->p.currentscene) return;   // its scene is gone
+            if (field & 1) fo->move(field & 2 ? 1 : -1);
+            else fo->set(pool[r.byte() % pool.size()].n);
         } else if (auto *w = dynamic_cast<twod::widget *>(e->n); w && (field & 16)) {
             w->disabled = !w->disabled;
         } else if (auto *fo = dynamic_cast<twod::focusable *>(e->n); fo && (field & 32)) {
@@ -505,8 +783,23 @@ struct run {
         } else if (auto *ch = dynamic_cast<twod::choice *>(e->n)) {
             if (ch->options.empty()) ch->options.push_back(v);
             else ch->options.pop_back();
+        } else if (auto *cb = dynamic_cast<twod::combobox *>(e->n)) {
+            if (cb->options.empty()) cb->options.push_back(v);
+            else cb->options.pop_back();
         } else if (auto *tt = dynamic_cast<twod::tooltip *>(e->n)) {
             tt->text = v;
+        } else if (auto *lv = dynamic_cast<twod::listview *>(e->n)) {
+            // A row more, one less, or every row replaced by many (the selection marks follow).
+            const std::uint8_t how = r.byte();
+            if (how & 1) lv->items.push_back(v);
+            else if (how & 2) { if (!lv->items.empty()) lv->items.pop_back(); }
+            else lv->items.assign(rowcount(r), v);
+        } else if (auto *tb = dynamic_cast<twod::tabbar *>(e->n)) {
+            tb->add(v);
+        } else if (auto *wb = dynamic_cast<twod::windowbox *>(e->n)) {
+            wb->title = v;
+        } else if (auto *dl = dynamic_cast<twod::dialog *>(e->n)) {
+            (v.size() & 1 ? dl->title : dl->message) = v;
         }
     }
 
@@ -514,7 +807,7 @@ struct run {
     void checkboxes() const
     {
         for (const entry &e : pool) {
-            auto *b = dynamic_cast<twod::editbox *>(e.n);
+            twod::editbox *b = e.box;
             if (!b) continue;
             const std::size_t size = b->value().size();
             if (b->edit.caret() > size || b->edit.anchor() > size) __builtin_trap();
@@ -527,20 +820,10 @@ struct run {
     void checkinputs() const
     {
         for (const entry &e : pool) {
-            if (!e.typedinto) continue;
-            const std::string *content = nullptr;
-            int cpos = 0;
-            bool feeds = e.k == TEXTINPUTFIELD;
-            if (auto *t = dynamic_cast<twod::textinput *>(e.n)) {
-                content = &t->content;
-                cpos = t->cpos;
-            } else if (auto *f = dynamic_cast<twod::textinputfield *>(e.n)) {
-                content = &f->content;
-                cpos = f->cpos;
-            } else {
-                continue;
-            }
-            if (cpos != static_cast<int>(content->size())) __builtin_trap();
+            if (!e.typedinto || !e.typed) continue;
+            const std::string *content = e.typed;
+            const bool feeds = e.k == TEXTINPUTFIELD;
+            if (*e.cpos != static_cast<int>(content->size())) __builtin_trap();
             for (char ch : *content) {
                 const bool printable = ch >= 32 && ch <= 125;
                 if (!printable && !(feeds && ch == '\n')) __builtin_trap();
@@ -558,11 +841,12 @@ void deed::perform(run &on, node *self) const
         if (auto *b = dynamic_cast<twod::button *>(self)) b->boolean = !b->boolean;
         break;
     case APPEND:
-        if (list && list->size() < MAXLIST && !on.pool.empty()) list->push_back(on.pool[which % on.pool.size()].n);
-        break;
     case PREPEND:
-        if (list && list->size() < MAXLIST && !on.pool.empty())
-            list->insert(list->begin(), on.pool[which % on.pool.size()].n);
+        if (list && list->size() < MAXLIST && !on.pool.empty()) {
+            const entry &e = on.pool[which % on.pool.size()];
+            if (!run::listable(e, on.p.currentscene)) break;
+            list->insert(what == APPEND ? list->end() : list->begin(), e.n);
+        }
         break;
     case POPBACK:
         if (list && !list->empty()) list->pop_back();
@@ -651,7 +935,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     reader r(data, size);
-    murmel::level.value = r.byte() % 8 - 1;
+    // The first byte: the log level; whether the backend keeps its call record (it formats
+    // every hostile number drawn: a fifth of a frame's time) and rasterises what is drawn (four
+    // fifths). Each costs more than the nodes do, so the record is kept for one input in two,
+    // the pixels drawn for one in four: the target then runs thousands of inputs a minute.
+    const std::uint8_t head = r.byte();
+    murmel::level.value = head % 8 - 1;
+    twod::guilock(false);
+    hx::setrecording(head & 8);
+    hx::setrasterise((head & 48) == 48);
     quietinput();
 
     auto on = std::make_unique<run>();
@@ -693,6 +985,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case REBOOT: if (on->p.currentscene) on->p.currentscene->boot(); break;
         case EXITSCENE: if (on->p.currentscene) on->p.currentscene->exit(); break;
         case CHANGESCENE: { std::size_t how = r.byte(), from = r.byte(); on->change(how, from); break; }
+        case CREATE: if (on->p.currentscene) on->build(*on->p.currentscene, r); break;
+        case WHEEL: { float x = r.flt(), y = r.flt(); hx::movewheel(x, y); break; }
+        case REPEATKEY: hx::repeatkey(KEYS[r.byte() % NKEYS]); break;
+        case WAIT: hx::advancetime(r.byte() * 0.05); break;
+        case LOCK: twod::guilock(!twod::guilocked()); break;
+        case DESTROY: {
+            const std::uint8_t at = r.byte();
+            if (!on->pool.empty()) on->destroy(at % on->pool.size());
+            break;
+        }
         case OPS: break;
         }
         on->checkinputs();
@@ -711,6 +1013,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     hx::poll();
     if (!WindowShouldClose()) __builtin_trap();
     hx::releasekey(KEY_ESCAPE);
+    twod::guilock(false);
     murmel::level.value = 6;
     return 0;
 }

@@ -18,12 +18,29 @@
 namespace vxfuzz {
 
 // Node classes, in the order of the kind byte (taken modulo KINDS). An editing box's option
-// byte: bit 0 password, 1 wrap, 2 read-only, 3 digits only, 4 a length limit.
+// byte: bit 0 password, 1 wrap, 2 read-only, 3 digits only, 4 a length limit. The containers
+// (scroll box, tab bar pages, window box, dialog) are followed by a count of children, each a
+// node of any kind built the same way, nested up to MAXDEPTH; the focus node and the nodes tied
+// to a scene are built only in a scene's own list.
 enum kind : std::uint8_t {
     COLORED, TEXTURED, TINTED, TEXT, TEXTFIELD, BUTTON, LABELEDBUTTON, SLIDER, TEXTINPUT,
     TEXTINPUTFIELD, ANIMATED, MUTATOR, LINEEDIT, TEXTEDIT, CHECKBOX, RADIOGROUP, TOGGLEGROUP,
-    PROGRESSBAR, ICON, LABEL, PANEL, GROUPBOX, STATUSBAR, DROPDOWN, COLORPICKER, TOOLTIP, KINDS
+    PROGRESSBAR, ICON, LABEL, PANEL, GROUPBOX, STATUSBAR, DROPDOWN, COLORPICKER, TOOLTIP,
+    SPINNER, VALUEBOX, LISTVIEW, ROW, COLUMN, GRID, SCROLLBOX, TABBAR, WINDOWBOX, DIALOG, FOCUS,
+    COMBOBOX, KINDS
 };
+constexpr int MAXDEPTH = 3;
+
+// A list view's rows: a byte of LISTOPTIONS reads them as options (a few strings); otherwise a
+// 32-bit count (taken modulo MAXITEMS + 1) of rows named from one string and their index.
+// A million rows are legal, but building them takes about a second of an input under the
+// sanitizers, so that a few such lists would reach the time limit with nothing wrong: the counts
+// are capped per list and per input (MAXROWS), as the images target caps its canvases. What the
+// fuzzer can find in a long list (indices, selection ranges, the scroll at its ends) shows at
+// these sizes; a frame's cost at a million rows is the benchmarks' and the unit tests'.
+constexpr std::uint8_t LISTOPTIONS = 0;
+constexpr std::uint32_t MAXITEMS = 1u << 14;
+constexpr std::size_t MAXROWS = 1u << 16;
 
 // What a button callback or a mutator node does to the running scene (modulo ACTIONS). CHANGE
 // and the CHANGESCENE operation call the program's changescene: with no scene, the current one
@@ -32,10 +49,15 @@ enum action : std::uint8_t {
     NOTHING, FLIP, APPEND, POPBACK, ERASESELF, CLEAR, PREPEND, MOVESELF, RETEXT, SWAP, CHANGE, ACTIONS
 };
 
-// Operations of the event stream (modulo OPS).
+// Operations of the event stream (modulo OPS). CREATE builds a node (as in the scene's list) and
+// appends it to the running scene; DESTROY takes a node of the pool off every list and layout
+// and destroys it. Both run between frames. WAIT moves the virtual time on by up to 12.75 s
+// (tooltips, held buttons), never by a hostile amount: the clock is the process's. LOCK turns
+// the lock of every widget on or off (each input starts and ends unlocked).
 enum op : std::uint8_t {
     MOVE, MOVEINSIDE, PRESS, RELEASE, PRESSKEY, RELEASEKEY, TYPECHAR, TYPETEXT, PASS, DRAWONLY,
-    TICKONLY, POLL, SETFLOAT, SETSTRING, REBOOT, EXITSCENE, CHANGESCENE, OPS
+    TICKONLY, POLL, SETFLOAT, SETSTRING, REBOOT, EXITSCENE, CHANGESCENE, CREATE, DESTROY, WHEEL,
+    REPEATKEY, WAIT, LOCK, OPS
 };
 
 // Float encodings: the tag byte (modulo FLOATKINDS) says how the value follows.

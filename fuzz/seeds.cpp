@@ -289,8 +289,15 @@ struct script {
     script &press() { return u8(PRESS).u8(0); }
     script &release() { return u8(RELEASE).u8(0); }
     script &key(int index) { return u8(PRESSKEY).u8(index).u8(RELEASEKEY).u8(index); }
+    // A key as a hand strikes it: down, a frame, up, a frame (input reaches a frame after it is
+    // polled).
+    script &stroke(int index) { return u8(PRESSKEY).u8(index).pass().u8(RELEASEKEY).u8(index).pass(); }
     script &type(const std::string &s) { return u8(TYPETEXT).str(s); }
     script &pass(int n = 1) { return u8(PASS).u8(n - 1); }
+    script &wheel(int notches) { return u8(WHEEL).u8(SMALLINT).u8(0).u8(SMALLINT).u8(notches); }
+    script &u32(std::uint32_t v) { return u8(int(v & 0xff)).u8(int(v >> 8 & 0xff)).u8(int(v >> 16 & 0xff)).u8(int(v >> 24)); }
+    // A field of node `at` (setfloat's field byte) set to the pixel value v, or to HOSTILE[v].
+    script &setpx(int at, int field, float v) { return u8(SETFLOAT).u8(at).u8(field).pixel(v); }
 };
 
 std::size_t hostileindex(float v)
@@ -300,11 +307,12 @@ std::size_t hostileindex(float v)
     return 0;
 }
 
-// Every node class once, laid out inside the window, then a click on each and some typing.
-script everyclass(bool hostilevalues, std::size_t h)
+// Every node class once, laid out inside the window, then the interactions of part (0 to 3).
+// full: the backend keeps its call record and rasterises (the first byte's bits 3, 4 and 5).
+script everyclass(bool hostilevalues, std::size_t h, int part, bool full = false)
 {
     script s;
-    s.u8(7).u8(KINDS - 1);   // log level 6, one node of each kind
+    s.u8(full ? 7 | 8 | 16 | 32 : 7).u8(KINDS - 1);   // log level 6, one node of each kind
     auto r = [&](float x, float y, float w, float hh) -> script & {
         return hostilevalues ? s.recthostile(h) : s.rectpx(x, y, w, hh);
     };
@@ -341,31 +349,90 @@ script everyclass(bool hostilevalues, std::size_t h)
     fs(8); s.integer(1).integer(4);
     s.u8(COLORPICKER).u8(1); r(100, 60, 56, 56); s.colour(); fs(8);
     s.u8(TOOLTIP).u8(0); r(4, 4, 20, 20); s.str("tip"); fs(8); s.pixel(0);
+    auto number = [&](float lo, float hi, float v, float by) {
+        if (hostilevalues) s.hostile(h).hostile(h).hostile(h).hostile(h);
+        else s.pixel(lo).pixel(hi).pixel(v).pixel(by);
+    };
+    s.u8(SPINNER).u8(0); r(4, 70, 50, 12); number(0, 20, 6, 2); s.integer(0); fs(8).deed(NOTHING);
+    s.u8(VALUEBOX).u8(1); r(60, 70, 30, 12); number(0, 100, 40, 4); s.integer(1); fs(8).deed(NOTHING);
+    // 2,000 rows named "row 0" on, multiple selection.
+    s.u8(LISTVIEW).u8(2); r(110, 4, 46, 40); fs(8).u8(1).u32(2000).str("row ").u8(1);
+    if (hostilevalues) s.hostile(h).hostile(h); else s.pixel(10).pixel(6);
+    s.integer(1).integer(0); fs(0).deed(NOTHING);
+    // A row of two widgets in a rectangle; a column tied to the scene holding the row.
+    s.u8(ROW).u8(0); r(100, 44, 50, 20); s.pixel(2).pixel(2).u8(2).u8(ICON).pixel(2).u8(0).u8(PANEL).pixel(0).u8(2);
+    s.u8(COLUMN).u8(2); r(100, 44, 50, 40); s.pixel(2).pixel(2).u8(2).u8(ROW).pixel(2).u8(0).u8(GROUPBOX).pixel(0).u8(0);
+    s.u8(GRID).u8(1).pixel(4).pixel(2).integer(3); fs(0).integer(1); fs(2).integer(0); fs(0).u8(1).u8(MUTATOR).pixel(0).u8(3);
+    // A scroll box holding a button and a nested scroll box with an editing box, taller than both.
+    s.u8(SCROLLBOX).u8(0); r(4, 20, 60, 30); s.pixel(6).pixel(10).pixel(0).pixel(0).u8(2);
+    s.u8(BUTTON).u8(0).u8(0); r(4, 4, 20, 10); s.u8(0).deed(FLIP);
+    s.u8(SCROLLBOX).u8(1); r(4, 20, 50, 20); s.pixel(6).pixel(10).pixel(0).pixel(0).u8(1);
+    s.u8(LINEEDIT).u8(0).u8(0); r(2, 30, 40, 12); fs(8).str("inner").u8(0);
+    // Two pages: a checkbox, then a spinner.
+    s.u8(TABBAR).u8(0); r(4, 44, 90, 40); fs(8).pixel(10).pixel(2).u8(2);
+    s.str("one").u8(1).u8(CHECKBOX).str("c").u8(1); r(2, 2, 30, 8); s.u8(0); fs(8).u8(0);
+    s.str("two").u8(1).u8(SPINNER).u8(0); r(2, 2, 50, 12); number(0, 9, 3, 1); s.integer(0); fs(8).deed(NOTHING);
+    s.integer(0).deed(NOTHING);
+    s.u8(WINDOWBOX).u8(0); r(70, 60, 80, 50); s.str("win"); fs(8).pixel(10).deed(ERASESELF).u8(1);
+    s.u8(LABELEDBUTTON).str("in").u8(0).u8(1); r(4, 4, 30, 12); s.u8(0).integer(5).deed(NOTHING);
+    // Tied to the scene, opened later (it is node 41 of the pool): OK and Cancel, an editing
+    // box inside.
+    s.u8(DIALOG).u8(0).u8(1); r(20, 20, 120, 80); s.str("title").str("message").u8(2).str("ok").str("cancel");
+    fs(8).integer(0).integer(1).pixel(4).pixel(12).deed(NOTHING).u8(1);
+    s.u8(LINEEDIT).u8(0).u8(0); r(4, 20, 60, 12); fs(8).str("in dialog").u8(0);
+    s.u8(FOCUS).u8(0);
+    s.u8(COMBOBOX).u8(0); r(4, 84, 60, 10); s.u8(3).str("slow").str("normal").str("fast"); fs(8).integer(1);
+    if (hostilevalues) s.hostile(h); else s.pixel(20);
 
-    s.pass(2);
-    s.moveinside(10, 35).pass().press().pass().release().pass();
-    s.moveinside(40, 35).press().pass().release().pass();
-    s.moveinside(100, 34).press().pass().moveinside(130, 34).pass(2).release().pass();
-    s.moveinside(10, 64).press().pass().release().type("hello ~world{}").pass().key(0).pass();
-    s.moveinside(90, 70).press().pass().release().type("two").key(2).type("lines").pass(2);
-    // The boxes and widgets: typed into, worked by the keys, Escape in each.
-    s.moveinside(10, 96).press().pass().release().type("typed").key(14).key(15).key(23).key(6).pass();
-    s.moveinside(100, 100).press().pass().release().type("more\nwords").key(16).key(17).key(6).pass();
-    s.moveinside(90, 84).press().pass().release().key(17).key(2).pass();
-    s.moveinside(90, 84).press().pass().release().key(6).pass();
-    s.moveinside(120, 110).press().pass().release().type("#00ff00").key(6).pass();
-    s.moveinside(10, 8).pass(3).key(13).key(13).key(13).pass();
+    // Then one of four sets of interactions, each within the frames an input may take.
+    switch (part) {
+    case 0:   // the older widgets clicked, dragged and typed into
+        s.pass(2);
+        s.moveinside(10, 35).pass().press().pass().release().pass();
+        s.moveinside(40, 35).press().pass().release().pass();
+        s.moveinside(100, 34).press().pass().moveinside(130, 34).pass(2).release().pass();
+        s.moveinside(10, 64).press().pass().release().type("hello ~world{}").pass().key(0).pass();
+        s.moveinside(90, 70).press().pass().release().type("two").key(2).type("lines").pass(2);
+        break;
+    case 1:   // the boxes and widgets typed into, worked by the keys, Escape in each
+        s.pass();
+        s.moveinside(10, 96).press().pass().release().type("typed").key(14).key(15).key(23).key(6).pass();
+        s.moveinside(100, 100).press().pass().release().type("more\nwords").key(16).key(17).key(6).pass();
+        s.moveinside(90, 84).press().pass().release().key(17).key(2).pass();
+        s.moveinside(90, 84).press().pass().release().key(6).pass();
+        s.moveinside(120, 110).press().pass().release().type("#00ff00").key(6).pass();
+        s.moveinside(10, 8).pass(3).key(13).key(13).key(13).pass();
+        break;
+    case 2:   // the list clicked, keyed, scrolled and Shift+clicked; the scroll box's wheel; a
+              // tab; the window box's close button
+        s.pass();
+        s.moveinside(120, 10).press().pass().release().stroke(18).stroke(17).wheel(-2).pass();
+        s.u8(PRESSKEY).u8(24).moveinside(120, 30).press().pass().release().u8(RELEASEKEY).u8(24);
+        s.moveinside(30, 30).wheel(-1).pass().wheel(3).pass();
+        s.moveinside(40, 48).press().pass().release().stroke(15);
+        s.moveinside(146, 64).press().pass().release().pass();
+        break;
+    default:   // Tab; the tooltip's wait; the dialog opened, typed into, closed by Enter, opened
+               // again and closed by Escape
+        s.pass();
+        for (int i = 0; i < 3; i++) s.stroke(13);
+        s.u8(WAIT).u8(40).moveinside(10, 10).pass().u8(WAIT).u8(40).pass();
+        s.u8(SETFLOAT).u8(41).u8(8).pixel(0).pass().type("typed").stroke(13).stroke(2);
+        s.u8(SETFLOAT).u8(41).u8(8).pixel(0).pass().stroke(6);
+        break;
+    }
     return s;
 }
 
 void scripts()
 {
-    put("nodes", "every-class.bin", everyclass(false, 0).b);
+    for (int part = 0; part < 4; part++)
+        put("nodes", "every-class-" + std::to_string(part) + ".bin", everyclass(false, 0, part, part == 0).b);
     const float picks[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                            -std::numeric_limits<float>::infinity(), FLT_MAX, -1e10f, 2147483648.0f, -0.0f};
     const char *names[] = {"nan", "inf", "-inf", "max", "-1e10", "2p31", "-0"};
     for (std::size_t i = 0; i < sizeof picks / sizeof picks[0]; i++)
-        put("nodes", std::string("every-class-") + names[i] + ".bin", everyclass(true, hostileindex(picks[i])).b);
+        put("nodes", std::string("every-class-") + names[i] + ".bin", everyclass(true, hostileindex(picks[i]), int(i % 4), i == 0).b);
 
     // Callbacks that change the running scene's list: append, erase itself, clear, reorder.
     {
@@ -434,6 +501,38 @@ void scripts()
         s.u8(SETFLOAT).u8(1).u8(8 | 2).hostile(hostileindex(std::numeric_limits<float>::infinity())).pass();
         s.u8(SETSTRING).u8(2).longstr(3000, "\xf0\x9f\x98\x80\n").pass(2);
         put("nodes", "editing-boxes-with-options.bin", s.b);
+    }
+    // Nodes built and destroyed while the scene runs: containers with children, layouts and the
+    // nodes they place, a focus node and the node it focuses.
+    {
+        script s;
+        s.u8(7).u8(2);
+        s.u8(SCROLLBOX).u8(0).rectpx(0, 0, 80, 60).pixel(6).pixel(10).pixel(0).pixel(0).u8(1);
+        s.u8(TEXTEDIT).u8(0).u8(0).rectpx(0, 40, 60, 40).pixel(12).str("x").u8(0);
+        s.u8(ROW).u8(0).rectpx(80, 0, 80, 20).pixel(2).pixel(2).u8(1).u8(0).pixel(2).u8(0);
+        s.u8(FOCUS).u8(0);
+        s.pass().stroke(13).stroke(13);
+        s.u8(CREATE).u8(SPINNER).u8(0).rectpx(80, 30, 60, 14).pixel(0).pixel(10).pixel(4).pixel(2).integer(0).pixel(10).deed(NOTHING);
+        s.u8(SETFLOAT).u8(2).u8(8 | 3).pixel(2).u8(4).u8(0).pass();   // the row places the spinner too
+        s.moveinside(90, 36).press().pass().release().type("7").stroke(2);
+        s.u8(DESTROY).u8(0).pass().stroke(13);    // the scroll box, the focus's first stop
+        s.u8(DESTROY).u8(3).pass().stroke(13);    // the spinner, placed by the row
+        s.u8(CREATE).u8(FOCUS).u8(1).pass().stroke(13);
+        s.u8(DESTROY).u8(1).pass(2);                  // the row
+        put("nodes", "create-and-destroy.bin", s.b);
+    }
+    // A list view of the most rows the target makes: selected whole, scrolled to the end, its
+    // rows replaced by as many again.
+    {
+        script s;
+        s.u8(7).u8(0);
+        s.u8(LISTVIEW).u8(0).rectpx(0, 0, 160, 120).pixel(10).u8(1).u32(MAXITEMS).str("").u8(1);
+        s.pixel(12).pixel(8).integer(1).integer(1).pixel(0).deed(NOTHING);
+        s.pass().moveinside(40, 40).press().pass().release();
+        s.u8(PRESSKEY).u8(23).stroke(4).u8(RELEASEKEY).u8(23);   // Ctrl+A
+        s.stroke(19).wheel(-100).pass();
+        s.u8(SETSTRING).u8(0).str("again").u8(0).u32(MAXITEMS).pass(2);
+        put("nodes", "many-rows.bin", s.b);
     }
 }
 

@@ -495,6 +495,11 @@ TEST_F(values, valuesofeverywidget)
                 dl->defaultbutton = dl->cancelbutton = n;
             }
         }
+        // A dialog hands its font size to its buttons when it is built.
+        auto built = std::make_shared<dialog>(nullptr, vellix::light(), nullptr, 20, 20, 200, 60, "built", "with it",
+                                              std::vector<std::string>{"yes", "no"}, v);
+        built->open();
+        ws.nodes.push_back(built);
         vellix::scene s;
         for (const auto &node : ws.nodes) s.nodes.push_back(node.get());
         s.boot();
@@ -537,6 +542,32 @@ TEST_F(values, valuesofeverywidget)
 //------------------------------------------------------------------------------------
 // Found by the fuzz targets
 //------------------------------------------------------------------------------------
+
+// A grid's columns share its width whatever their number: the columns past those given a stretch
+// were walked one by one for every node placed, so INT_MAX columns took minutes.
+TEST_F(values, gridsofanycolumncountplaceatonce)
+{
+    struct gridcase { int columns; float first; float w0, x1, w1; };   // first: column 0's stretch
+    const gridcase cases[] = {
+        {3, 1, 66, 66, 67},
+        {INT_MAX, 1, 0, 0, 0},
+        {INT_MAX, 2147483647.0f, 100, 100, 0},   // column 0 takes half, as many as all the others
+        {INT_MIN, 1, 200, 0, 200},                // one column: the second node on the next row
+    };
+    for (const gridcase &c : cases) {
+        SCOPED_TRACE("columns " + std::to_string(c.columns));
+        colored a(RED, 0, 0, 10, 10), b(BLUE, 0, 0, 10, 10);
+        grid g(0, 0, 200, 100, c.columns);
+        g.stretchcolumn(0, c.first);
+        g.add(&a);
+        g.add(&b);
+        g.update();
+        EXPECT_EQ(a.pos.x, 0.0f);
+        EXPECT_EQ(a.size.x, c.w0);
+        EXPECT_EQ(b.pos.x, c.x1);
+        EXPECT_EQ(b.size.x, c.w1);
+    }
+}
 
 // Letters far larger than the window: the backend's software renderer must not build a surface
 // for the whole glyph (terabytes at these sizes), only draw what falls in the window.

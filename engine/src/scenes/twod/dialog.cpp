@@ -2,6 +2,7 @@
 #include <vellix/scenes/twod/dialog.hpp>
 #include <vellix/scenes/twod/edit.hpp>
 #include <vellix/scenes/twod/focus.hpp>
+#include <vellix/toint.hpp>
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ dialog::dialog(Texture2D *tex, vellix::theme *look, vellix::scene *scn, float x,
     for (std::size_t i = 0; i < labels.size(); i++) {
         const int at = static_cast<int>(i);
         row.push_back(std::make_unique<dialogbutton>(labels[i], look, [this, at] { choose(at); },
-                                                     static_cast<int>(size0(fontsize))));
+                                                     toint(size0(fontsize))));
         rowlist.nodes().push_back(row.back().get());
     }
 }

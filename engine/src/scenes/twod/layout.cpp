@@ -211,16 +211,19 @@ bool grid::settingschanged()
 namespace {
 
 // The start and length of track i of n sharing room by their factors (missing ones: 1; all
-// zero: equal shares), space apart.
+// zero: equal shares), space apart. The tracks past the factors set are counted, not walked:
+// a grid may have INT_MAX columns.
 void track(const std::vector<float> &factors, std::size_t i, std::size_t n, float start, float room, float space,
            float &at, float &len)
 {
     auto factor = [&](std::size_t k) { return k < factors.size() ? factors[k] : 1.0f; };
-    float total = 0.0f, before = 0.0f;
-    for (std::size_t k = 0; k < n; k++) {
-        total += factor(k);
-        if (k < i) before += factor(k);
-    }
+    auto upto = [&](std::size_t end) {   // the factors of tracks 0 to end - 1
+        const std::size_t set = std::min(end, factors.size());
+        float sum = 0.0f;
+        for (std::size_t k = 0; k < set; k++) sum += factors[k];
+        return sum + static_cast<float>(end - set);
+    };
+    const float total = upto(n), before = upto(i);
     const float avail = std::max(0.0f, room - space * static_cast<float>(n - 1));
     if (total > 0.0f) {
         at = start + space * static_cast<float>(i) + avail * (before / total);
