@@ -5,9 +5,9 @@
 # into and clamped, a dropdown opened by a click, scrolled by the wheel and picked by type-ahead,
 # a list view with Ctrl and Shift clicks, the colour picker's hex typed, its panel dragged and an
 # arrow held on it, a scroll box by wheel, by its bar and by Tab to a child out of view, a tab bar
-# by clicks and keys, a window box dragged by its title and closed, a tooltip, and a modal dialog
-# made by a button, answered by Enter after Tab went round its buttons, then made again and
-# answered by Escape.
+# by clicks and keys, a window box dragged by its title and closed, a combo box by clicks and keys,
+# a tooltip, and a modal dialog made by a button, answered by Enter after Tab went round its
+# buttons, then made again and answered by Escape.
 # F5 makes the program print the scrolls and the colour as they are; at its end it prints each
 # widget's state. Every line is compared exactly, in order.
 # Arguments: build directory, source directory.
@@ -194,6 +194,14 @@ key Right
 drag 600 355 620 485
 click 580 522
 click 765 485
+# The combo box (slow, normal, fast; at normal): two clicks step on and wrap round to slow, then,
+# focused by them, Left wraps back to fast, Home, End and Up.
+click 120 435
+click 120 435
+key Left
+key Home
+key End
+key Up
 # The button's tooltip, after resting on it; then its dialog: a click beneath on the checkbox does
 # nothing, a rest on the button beneath shows no tooltip, Tab four times round its three buttons
 # to "No", Enter. Made again, Escape cancels it.
@@ -244,6 +252,7 @@ want=(
     'scrollbox: scroll 332 checked 0 1 7 inner 72'
     'tabbar: 2 Three (1 2 0 1 2) checked 2'
     'windowbox: at 560 470 tool on closed'
+    'combobox: 1 normal (fast slow fast slow fast normal)'
     'tooltip: shown 1 times'
     'dialog: opened 2 answers 1 2 open now no'
 )
