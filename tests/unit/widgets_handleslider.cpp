@@ -279,6 +279,13 @@ TEST_F(handlesliders, badrangesandstepsgivethestatedresult)
     EXPECT_EQ(h.value, -3e38f);
     key(KEY_PAGE_UP);
     EXPECT_FLOAT_EQ(h.value, -3e38f + 6e37f);
+    key(KEY_END);                           // ten steps past either end land on it, not beyond a float
+    key(KEY_PAGE_UP);
+    EXPECT_EQ(h.value, 3e38f);
+    h.step = 1e38f;
+    key(KEY_HOME);
+    key(KEY_PAGE_DOWN);
+    EXPECT_EQ(h.value, -3e38f);
 }
 
 TEST_F(handlesliders, disabledisdimmedtakesnoinputandletsgoofadragandthefocus)

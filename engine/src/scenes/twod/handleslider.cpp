@@ -62,14 +62,15 @@ void handleslider::settle(float v)
 void handleslider::stepby(int n)
 {
     if (n == 0 || !rangeok()) return;
-    const double lo = minv, v = value;
-    if (!stepok()) return settle(static_cast<float>(v + n * ((static_cast<double>(maxv) - lo) / 100.0)));
+    const double lo = minv, hi = maxv, v = value;
+    // Held to the range in double: ten steps past an end of a wide range lie beyond a float.
+    auto within = [&](double to) { return static_cast<float>(std::clamp(to, lo, hi)); };
+    if (!stepok()) return settle(within(v + n * ((hi - lo) / 100.0)));
     // To the n-th grid point on that side, so that a value off the grid (maxv) first goes to
     // the grid point next to it.
     const double by = step, k = (v - lo) / by;
     const double to = n > 0 ? std::floor(k + ONGRID) + n : std::ceil(k - ONGRID) + n;
-    const double g = lo + to * by;
-    settle(g >= maxv ? maxv : static_cast<float>(g));
+    settle(within(lo + to * by));
 }
 
 // ----------------------------------------------------------------------------------------------
