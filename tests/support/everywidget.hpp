@@ -56,6 +56,7 @@ inline widgetset everywidget(vellix::theme *th, float x, float y, float w, float
         std::make_shared<listview>(nullptr, th, x, y, w, h, 20.0f, std::vector<std::string>{"one", "two", "three"}, true),
         std::make_shared<valuebox>(nullptr, th, x, y, w, h, 0.0, 10.0, 5.0),
         std::make_shared<spinner>(nullptr, th, x, y, w, h, -1.0, 1.0, 0.5, 0.25, 2),
+        std::make_shared<handleslider>(nullptr, th, x, y, w, h, 0.0f, 10.0f, 5.0f, 1.0f),
     });
     // The containers, each holding a checkbox and a label at the same hostile place.
     auto child = [&]() -> std::vector<vellix::nodes::node *> {

@@ -482,6 +482,11 @@ TEST_F(values, valuesofeverywidget)
                 vb->fs = v;
                 vb->value = vb->minv = vb->step = v;
                 vb->decimals = n;
+            } else if (auto *hs = dynamic_cast<handleslider *>(raw)) {
+                hs->fs = hs->textwidth = hs->handlewidth = v;
+                hs->value = hs->minv = hs->step = v;
+                hs->decimals = n;
+                hs->showvalue = true;
             } else if (auto *sc = dynamic_cast<scrollbox *>(raw)) {
                 sc->scroll = {v, v};
                 sc->bar = sc->step = v;

@@ -109,6 +109,7 @@ TEST_F(lifetimes, everynodeclassisdestroyedthroughnodepointer)
         all.push_back(std::make_unique<twod::combobox>(nullptr, vellix::DEFAULT, 0, 0, 10, 10,
                                                        std::vector<std::string>{"a", "b"}, 20));
         all.push_back(std::make_unique<twod::progressbar>(nullptr, vellix::DEFAULT, 0, 0, 10, 10));
+        all.push_back(std::make_unique<twod::handleslider>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, 0, 1, 0));
         all.push_back(std::make_unique<twod::icon>(nullptr, RED, 0, 0, 10, 10, twod::icons::ARROWLEFT));
         all.push_back(std::make_unique<twod::label>(nullptr, vellix::DEFAULT, 0, 0, 10, 10, "l", 20));
         all.push_back(std::make_unique<twod::panel>(nullptr, vellix::DEFAULT, 0, 0, 10, 10));

@@ -18,6 +18,7 @@
 //   panel.hpp      panel, groupbox, statusbar: frames for other widgets
 //   dropdown.hpp   dropdown: a combo box whose open list scrolls
 //   combobox.hpp   combobox: one line that steps to the next option on each click
+//   handleslider.hpp handleslider: a track with a handle, dragged, stepped by keys and the wheel
 //   colorpicker.hpp colorpicker: hue, saturation/value and alpha, or a typed hex value
 //   tooltip.hpp    tooltip: a text shown after the pointer rests over a widget
 //   layout.hpp     row, column, grid: placement of nodes in the window or a rectangle
@@ -50,6 +51,7 @@
 #include <vellix/scenes/twod/panel.hpp>
 #include <vellix/scenes/twod/dropdown.hpp>
 #include <vellix/scenes/twod/combobox.hpp>
+#include <vellix/scenes/twod/handleslider.hpp>
 #include <vellix/scenes/twod/colorpicker.hpp>
 #include <vellix/scenes/twod/tooltip.hpp>
 #include <vellix/scenes/twod/layout.hpp>
