@@ -225,7 +225,8 @@ struct widgetpage : page {
 };
 
 // The third page, after F3: the containers, each holding widgets of its own, with the combo box,
-// a list view with icon rows, tooltips over children of containers and a modal dialog.
+// a slider with a handle, a list view with icon rows, tooltips over children of containers and a
+// modal dialog.
 struct containerpage : page {
     const char *answer = "none";    // the dialog's last choice
 
@@ -241,6 +242,7 @@ struct containerpage : page {
                          "A tab bar holds pages of widgets: only the shown page is drawn and reached by Tab.", 18};
     twod::combobox speed{nullptr, look, 10, 104, 250, 32, {"slow", "normal", "fast"}, 18, 1};
     twod::checkbox autosave{nullptr, look, 10, 152, 240, 22, "save on exit", 18};
+    twod::handleslider volume{nullptr, look, 10, 184, 250, 22, 0, 100, 60, 5};
     twod::spinner retries{nullptr, look, 10, 10, 140, 30, 0, 9, 2};
     twod::radiogroup mode{nullptr, look, 10, 52, 240, 84, {"fast", "careful", "thorough"}, 18};
 
@@ -274,7 +276,9 @@ struct containerpage : page {
         settings[0]->checked = true;
         settingtip.target = &*settings[1];
         scroller.children.nodes().push_back(&quality);
-        tabs.add("general").children.nodes() = {&tabwords, &speed, &autosave};
+        volume.showvalue = true;
+        volume.textwidth = 44;
+        tabs.add("general").children.nodes() = {&tabwords, &speed, &autosave, &volume};
         tabs.add("details").children.nodes() = {&retries, &mode};
         const struct {
             const char *name;
@@ -297,7 +301,7 @@ struct containerpage : page {
             answer = i >= 0 && i < 3 ? answers[i] : "none";
             update();
         };
-        quality.onchange = speed.onchange = view.onchange = [this] { update(); };
+        quality.onchange = speed.onchange = view.onchange = volume.onchange = [this] { update(); };
         files.onchange = [this] { update(); };
         update();
         // Frames first, the dialog over them, then focus and the tooltips.
@@ -314,8 +318,9 @@ struct containerpage : page {
             return c.selected >= 0 ? c.options[static_cast<std::size_t>(c.selected)].c_str() : "none";
         };
         const int row = files.first();
-        std::snprintf(line, sizeof line, "settings on %d  quality %s  speed %s  file %s  dialog %s", on, pick(quality),
-                      pick(speed), row >= 0 ? files.items[static_cast<std::size_t>(row)].c_str() : "none", answer);
+        std::snprintf(line, sizeof line, "settings on %d  quality %s  speed %s  volume %.0f  file %s  dialog %s", on,
+                      pick(quality), pick(speed), static_cast<double>(volume.value),
+                      row >= 0 ? files.items[static_cast<std::size_t>(row)].c_str() : "none", answer);
         status.text.assign(line);
     }
 };

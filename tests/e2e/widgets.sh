@@ -6,7 +6,7 @@
 # a list view with Ctrl and Shift clicks, the colour picker's hex typed, its panel dragged and an
 # arrow held on it, a scroll box by wheel, by its bar and by Tab to a child out of view, a tab bar
 # by clicks and keys, a window box dragged by its title and closed, a combo box by clicks and keys,
-# a tooltip, and a modal dialog made by a button, answered by Enter after Tab went round its
+# a slider with a handle clicked, keyed and dragged, a tooltip, and a modal dialog made by a button, answered by Enter after Tab went round its
 # buttons, then made again and answered by Escape.
 # F5 makes the program print the scrolls and the colour as they are; at its end it prints each
 # widget's state. Every line is compared exactly, in order.
@@ -202,6 +202,17 @@ key Left
 key Home
 key End
 key Up
+# The slider with a handle (0 to 100 in fives, at 50; its track 20 to 260 across at y 470): a
+# click at the track's right end jumps to 100, then Left twice, Home, Page Up (ten steps), End and
+# Down; last its handle dragged from the right end to past the left one, where it lets go at 0.
+click 258 482
+key Left
+key Left
+key Home
+key Prior
+key End
+key Down
+drag 255 482 10 482
 # The button's tooltip, after resting on it; then its dialog: a click beneath on the checkbox does
 # nothing, a rest on the button beneath shows no tooltip, Tab four times round its three buttons
 # to "No", Enter. Made again, Escape cancels it.
@@ -253,6 +264,7 @@ want=(
     'tabbar: 2 Three (1 2 0 1 2) checked 2'
     'windowbox: at 560 470 tool on closed'
     'combobox: 1 normal (fast slow fast slow fast normal)'
+    'handleslider: 0 (95 90 0 50 100 95)'
     'tooltip: shown 1 times'
     'dialog: opened 2 answers 1 2 open now no'
 )

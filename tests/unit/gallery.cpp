@@ -287,7 +287,7 @@ TEST_F(gallerycontainers, matchesitsgoldenimagesinthelightandthedarktheme)
 // show them, and the status line reads back what they hold.
 TEST_F(gallerycontainers, clicksreachthewidgetsinsidethecontainersandthestatusbar)
 {
-    EXPECT_STREQ(page->line, "settings on 1  quality medium  speed normal  file notes.txt  dialog none");
+    EXPECT_STREQ(page->line, "settings on 1  quality medium  speed normal  volume 60  file notes.txt  dialog none");
     click(50, 133);                         // "music", the scroll box's second setting
     EXPECT_TRUE(page->settings[1]->checked);
     vh::movemouse(150, 200);                // the wheel scrolls the box to its end ...
@@ -302,6 +302,12 @@ TEST_F(gallerycontainers, clicksreachthewidgetsinsidethecontainersandthestatusba
     EXPECT_EQ(page->quality.selected, 2);
     click(420, 191 + 18);                   // the tab page's combo box: normal, then fast
     EXPECT_EQ(page->speed.selected, 2);
+    click(322, 90 + 184 + 11);              // the slider's track at its left end: 0, then two steps
+    EXPECT_EQ(page->volume.value, 0.0f);
+    key(KEY_RIGHT);
+    frame();
+    key(KEY_RIGHT);
+    EXPECT_EQ(page->volume.value, 10.0f);
     click(430, 74);                         // the second tab: its spinner's plus
     EXPECT_EQ(page->tabs.current, 1);
     EXPECT_EQ(page->tabs.shown(0), &page->tabs.pages[1]->children);
@@ -313,7 +319,7 @@ TEST_F(gallerycontainers, clicksreachthewidgetsinsidethecontainersandthestatusba
     ASSERT_TRUE(page->ask.isopen());
     click(718, 398);
     EXPECT_FALSE(page->ask.isopen());
-    EXPECT_STREQ(page->line, "settings on 2  quality high  speed fast  file settings  dialog discard");
+    EXPECT_STREQ(page->line, "settings on 2  quality high  speed fast  volume 10  file settings  dialog discard");
     EXPECT_EQ(page->status.text, page->line);
 }
 

@@ -1,7 +1,7 @@
 // A form of the newer widgets in one window, for widgets.sh: checkbox, radio and toggle groups,
 // spinner driving a progress bar, value box, dropdown driving a wrapping label, list view, colour
 // picker, a scroll box of checkboxes and a list, a tab bar with a checkbox on each page, a window box with a
-// checkbox, a combo box, and a button with a tooltip that opens a dialog, made anew each time and deleted
+// checkbox, a combo box, a slider with a handle, and a button with a tooltip that opens a dialog, made anew each time and deleted
 // once answered. F5 prints a line of the scrolls and the colour now; at its end (Escape) it prints what
 // each widget holds and what the user changed, one line per widget.
 
@@ -63,13 +63,14 @@ public:
     std::unique_ptr<twod::checkbox> tool;
     std::unique_ptr<twod::labeledbutton> ask;
     std::unique_ptr<twod::combobox> speed;
+    std::unique_ptr<twod::handleslider> volume;
     std::unique_ptr<twod::dialog> question;
     std::unique_ptr<twod::focus> keys;
     std::unique_ptr<twod::tooltip> tip;
 
     int flips = 0, radiochanges = 0, togglechanges = 0, dialogs = 0, tips = 0;
     double highest = 0;
-    std::vector<std::string> gains, fruits, switches, speeds;
+    std::vector<std::string> gains, fruits, switches, speeds, volumes;
     std::vector<int> answers;
     bool toolsclosed = false, tipup = false;
 
@@ -149,13 +150,20 @@ public:
         speed = std::make_unique<twod::combobox>(nullptr, t, 20, 420, 200, 30,
                                                  std::vector<std::string>{"slow", "normal", "fast"}, 20, 1);
         speed->onchange = [this] { speeds.push_back(speed->options[static_cast<std::size_t>(speed->selected)]); };
+        volume = std::make_unique<twod::handleslider>(nullptr, t, 20, 470, 240, 24, 0, 100, 50, 5);
+        // What a drag passes through depends on the frames that see the pointer move, so the
+        // changes made while the handle is held (the click on the track starts a drag) are not
+        // logged: the first key's 95 shows the click's 100, the value at the end the drag's 0.
+        volume->onchange = [this] {
+            if (!volume->dragging()) volumes.push_back(number(volume->value, 0));
+        };
         keys = std::make_unique<twod::focus>(t, &s);
         tip = std::make_unique<twod::tooltip>(t, &s, ask.get(), "asks a question", 16, 0.6);
 
         s.nodes = {back.get(),   remember.get(), sizes.get(), sides.get(),    count.get(),
                    gain.get(),   done.get(),     picked.get(), fruit.get(),   rows.get(),
                    paint.get(),  scroller.get(), tabs.get(),  tools.get(),    ask.get(),
-                   speed.get(),  keys.get(),     tip.get()};
+                   speed.get(),  volume.get(),   keys.get(),  tip.get()};
         s.boot();
     }
 
@@ -238,6 +246,7 @@ public:
         std::printf("combobox: %d %s (%s)\n", speed->selected,
                     speed->selected >= 0 ? speed->options[static_cast<std::size_t>(speed->selected)].c_str() : "-",
                     joined(speeds).c_str());
+        std::printf("handleslider: %s (%s)\n", number(volume->value, 0).c_str(), joined(volumes).c_str());
         std::printf("tooltip: shown %d times\n", tips);
         parts.clear();
         for (int a : answers) parts.push_back(number(a, 0));
