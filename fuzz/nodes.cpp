@@ -506,6 +506,18 @@ struct run {
             s.nodes.push_back(pool.back().n);
             return;   // no rectangle of its own: nothing for the check below
         }
+        case HANDLESLIDER: {
+            vellix::theme *th = theme(r);
+            geometry();
+            const float lo = r.flt(), hi = r.flt(), v = r.flt(), by = r.flt();
+            auto *hs = make<twod::handleslider>(k, nullptr, th, x, y, w, h, lo, hi, v, by, drawable(r.flt()));
+            hs->showvalue = r.byte() & 1;
+            hs->decimals = r.integer();
+            hs->textwidth = r.flt();
+            hs->handlewidth = r.flt();
+            hs->onchange = deedfor(r, hs);
+            break;
+        }
         case SPINNER:
         case VALUEBOX: {
             vellix::theme *th = theme(r);
@@ -692,6 +704,9 @@ struct run {
             if (field & 1) cb->step(r.integer());
             else if (field & 2) cb->segment = v;
             else cb->selected = r.integer();
+        } else if (auto *hs = dynamic_cast<twod::handleslider *>(e->n); hs && (field & 8)) {
+            float *f[] = {&hs->value, &hs->minv, &hs->maxv, &hs->step, &hs->textwidth, &hs->handlewidth};
+            *f[(field & 7) % 6] = v;
         } else if (auto *cp = dynamic_cast<twod::colorpicker *>(e->n); cp && (field & 8)) {
             cp->value = colour(r);
         } else if (auto *vb = dynamic_cast<twod::valuebox *>(e->n); vb && (field & 8)) {

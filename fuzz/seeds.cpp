@@ -383,6 +383,7 @@ script everyclass(bool hostilevalues, std::size_t h, int part, bool full = false
     s.u8(FOCUS).u8(0);
     s.u8(COMBOBOX).u8(0); r(4, 84, 60, 10); s.u8(3).str("slow").str("normal").str("fast"); fs(8).integer(1);
     if (hostilevalues) s.hostile(h); else s.pixel(20);
+    s.u8(HANDLESLIDER).u8(1); r(84, 100, 70, 10); number(0, 100, 50, 5); fs(8).u8(1).integer(1).pixel(20).pixel(6).deed(NOTHING);
 
     // Then one of four sets of interactions, each within the frames an input may take.
     switch (part) {
