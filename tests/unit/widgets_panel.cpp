@@ -100,6 +100,29 @@ TEST_F(framing, oversizedtitlesandsenselesssizesstayinsidethebox)
     SUCCEED();
 }
 
+// A titled panel: a bar along its top with the title after the padding, centred in its height;
+// the bar no higher than the panel; an empty title leaves a plain frame.
+TEST_F(framing, apanelstitlesitsinabaralongitstop)
+{
+    panel p(nullptr, &th, 10, 20, 200, 100, "Tools", 20);
+    s.nodes = {&p};
+    frame();
+    EXPECT_EQ(rectsin(th.button[0]), (rects{{10, 20, 200, 30}}));
+    auto t = drawn("DrawTextEx");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Tools");
+    EXPECT_EQ(t[0].nums.at(1), 18);
+    EXPECT_EQ(t[0].nums.at(2), 25);
+    EXPECT_EQ(colourof(t[0]), th.buttontext[0]);
+    p.size.y = 12;
+    frame();
+    EXPECT_EQ(rectsin(th.button[0]), (rects{{10, 20, 200, 12}}));
+    p.title.clear();
+    frame();
+    EXPECT_TRUE(rectsin(th.button[0]).empty());
+    EXPECT_TRUE(drawn("DrawTextEx").empty());
+}
+
 TEST_F(framing, astatusbarshowsitstextattheleftcentredinitsheight)
 {
     statusbar bar(nullptr, &th, 0, 470, 500, 30, "3 files, 12 kB", 20);

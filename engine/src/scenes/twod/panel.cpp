@@ -1,14 +1,31 @@
 // panel, groupbox, statusbar: fills, outlines and one line of text each
 #include <vellix/scenes/twod/panel.hpp>
+#include <vellix/scenes/twod/container.hpp>
 
 #include <algorithm>
 
 namespace vellix::nodes::twod {
 
+Rectangle panel::titlebar() const
+{
+    if (title.empty()) return Rectangle{pos.x, pos.y, 0, 0};
+    const float w = std::max(0.0f, finiteor(size.x, 0)), h = std::max(0.0f, finiteor(size.y, 0));
+    return Rectangle{pos.x, pos.y, w, std::min(h, std::max(0.0f, finiteor(titleheight, 0)))};
+}
+
 void panel::draw()
 {
     c = shade(theme->background);
     DrawRectangleRec(bounds(), c);
+    const Rectangle bar = titlebar();
+    if (bar.width > 0 && bar.height > 0) {
+        DrawRectangleRec(bar, shade(theme->button[0]));
+        const Font f = textfont(theme);
+        const float size = std::max(0.0f, finiteor(fs, 0));
+        const Vector2 t = MeasureTextEx(f, title.c_str(), size, 1.0f);
+        DrawTextEx(f, title.c_str(), Vector2{bar.x + std::max(0.0f, finiteor(padding, 0)), bar.y + (bar.height - t.y) * 0.5f},
+                   size, 1.0f, shade(theme->buttontext[0]));
+    }
     DrawRectangleLinesEx(bounds(), 1, shade(theme->border));
 }
 

@@ -4,7 +4,12 @@
 // They hold no nodes: put them before the widgets they frame in the scene's list, so that those
 // are drawn over them. None takes input. Disabled, each is dimmed.
 //
-// Theme colours: a panel is filled with background and outlined in border. A group box is an
+// A panel may have a title: then a bar along its top, titleheight high (no higher than the panel),
+// holds it, left-aligned after a padding and centred in the bar's height; an empty title leaves
+// the panel a plain frame.
+//
+// Theme colours: a panel is filled with background and outlined in border; its title bar is
+// filled with button[0] and its title is in buttontext[0]. A group box is an
 // outline in border broken at the top-left by its title in text. A status bar is filled with
 // button[0], has a line in border along its top edge and its text in buttontext[0], left-aligned
 // and centred in its height after a padding.
@@ -21,10 +26,23 @@
 namespace vellix::nodes::twod {
 
 struct panel : widget {
+    std::string title;
+    float fs = 20.0f;
+    float titleheight = 30.0f;
+    float padding = 8.0f;           // from the left edge to the title
+
     panel(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h)
     {
         place(tex, look, x, y, w, h);
     }
+    panel(Texture2D *tex, vellix::theme *look, float x, float y, float w, float h, std::string text, float fontsize)
+        : panel(tex, look, x, y, w, h)
+    {
+        title = std::move(text);
+        fs = fontsize;
+    }
+
+    Rectangle titlebar() const;     // where the title bar lies; empty without a title
 
     void boot() override {}
     void tick() override {}
