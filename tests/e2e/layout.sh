@@ -17,15 +17,8 @@ mkdir -p "$out"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-click() {
-    xdotool mousemove --window "$win" "$1" "$2"
-    sleep 0.08
-    xdotool mousedown 1
-    sleep 0.08
-    xdotool mouseup 1
-    sleep 0.2
-}
-typed() { xdotool type --delay 70 "$1"; sleep 0.2; }
+click() { xvfb_click "$win" "$@"; }
+typed() { xvfb_type "$1"; }
 # The window resized, then a pause for the frames that report the new size.
 resize() {
     xdotool windowsize "$win" "$1" "$2"

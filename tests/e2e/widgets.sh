@@ -35,15 +35,7 @@ key() {
     for m in "${mods[@]}"; do xdotool keyup "$m"; done
     sleep 0.15
 }
-# A left click at window coordinates, the button held for a few frames.
-click() {
-    xdotool mousemove --window "$win" "$1" "$2"
-    sleep 0.08
-    xdotool mousedown 1
-    sleep 0.08
-    xdotool mouseup 1
-    sleep 0.15
-}
+click() { xvfb_click "$win" "$@"; }
 # A click with a modifier held: modclick ctrl x y.
 modclick() {
     xdotool keydown "$1"
@@ -76,7 +68,7 @@ drag() {
     xdotool mouseup 1
     sleep 0.15
 }
-typed() { xdotool type --delay 70 "$1"; sleep 0.15; }
+typed() { xvfb_type "$1"; }
 snap() { key F5; }
 
 xvfb_start

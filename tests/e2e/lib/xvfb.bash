@@ -7,6 +7,7 @@
 #   xvfb_windowsize "$win"              # prints "500 500"
 #   xvfb_screenshot shot.png "$win"     # or without a window id: the whole screen
 #   xvfb_key "$win" Escape
+#   xvfb_click "$win" 100 40; xvfb_type hello
 #   xvfb_waitexit "$pid" 20; rc=$?      # exit status, or 124 on timeout (the process is killed)
 #
 # There is no window manager: focus is set directly, and closing goes through xvfb_close, which
@@ -96,6 +97,20 @@ xvfb_key() {
     local win=$1; shift
     xdotool windowfocus --sync "$win" && xdotool key --delay 50 "$@"
 }
+
+# As a person works a window: a left click at the window's coordinates X Y with the button held
+# for a few frames, and text typed at a hand's pace, each followed by a pause for the frames that
+# take it in. A press and its release within one poll of the program would be no press at all.
+xvfb_click() {
+    local win=$1
+    xdotool mousemove --window "$win" "$2" "$3"
+    sleep 0.08
+    xdotool mousedown 1
+    sleep 0.08
+    xdotool mouseup 1
+    sleep 0.15
+}
+xvfb_type() { xdotool type --delay 70 "$1"; sleep 0.15; }
 
 # Ends a program that closes on Escape: holds Escape for a tenth of a second, as a hand does, and
 # again while the program still runs, up to tries times (a focused editing box takes the first
