@@ -57,11 +57,6 @@ want=(
     'name: "first!"'
     'notes: "grown"'
 )
-got=$(grep -E '^[a-z]+: ' "$out/run.out")
-mapfile -t lines <<<"$got"
-for ((i = 0; i < ${#want[@]} || i < ${#lines[@]}; i++)); do
-    [[ ${lines[i]-} == "${want[i]-}" ]] || fail "line $((i + 1)): expected '${want[i]-}', got '${lines[i]-}'"
-done
-[[ $failed == 0 ]] || { echo "it printed:"; echo "$got"; }
+xvfb_expectlines "$out/run.out" "${want[@]}" || failed=1
 [[ $failed == 0 ]] && echo "layout: all checks passed"
 exit "$failed"

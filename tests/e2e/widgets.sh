@@ -261,11 +261,6 @@ want=(
     'dialog: opened 2 answers 1 2 open now no'
 )
 # Every line, in order: the snapshots as the run went, then the state at the end.
-got=$(grep -E '^[a-z]+: ' "$out/run.out")
-mapfile -t lines <<<"$got"
-for ((i = 0; i < ${#want[@]} || i < ${#lines[@]}; i++)); do
-    [[ ${lines[i]-} == "${want[i]-}" ]] || fail "line $((i + 1)): expected '${want[i]-}', got '${lines[i]-}'"
-done
-[[ $failed == 0 ]] || { echo "it printed:"; echo "$got"; }
+xvfb_expectlines "$out/run.out" "${want[@]}" || failed=1
 [[ $failed == 0 ]] && echo "widgets: all checks passed"
 exit "$failed"

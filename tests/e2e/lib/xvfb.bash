@@ -112,6 +112,22 @@ xvfb_click() {
 }
 xvfb_type() { xdotool type --delay 70 "$1"; sleep 0.15; }
 
+# Compares the lines "word: ..." of a program's output FILE, every one and in order, with the
+# lines given after it; says FAIL for each that differs and prints the output then. Returns 1 when
+# any differed.
+xvfb_expectlines() {
+    local file=$1 got i bad=0
+    shift
+    local want=("$@") lines
+    got=$(grep -E '^[a-z]+: ' "$file")
+    mapfile -t lines <<<"$got"
+    for ((i = 0; i < ${#want[@]} || i < ${#lines[@]}; i++)); do
+        [[ ${lines[i]-} == "${want[i]-}" ]] || { echo "FAIL: line $((i + 1)): expected '${want[i]-}', got '${lines[i]-}'"; bad=1; }
+    done
+    [[ $bad == 0 ]] || { echo "it printed:"; echo "$got"; }
+    return "$bad"
+}
+
 # Ends a program that closes on Escape: holds Escape for a tenth of a second, as a hand does, and
 # again while the program still runs, up to tries times (a focused editing box takes the first
 # Escape, and on a loaded machine a frame can outlast the hold, so that a press goes unseen).

@@ -21,10 +21,10 @@ void panel::draw()
     if (bar.width > 0 && bar.height > 0) {
         DrawRectangleRec(bar, shade(theme->button[0]));
         const Font f = textfont(theme);
-        const float size = std::max(0.0f, finiteor(fs, 0));
-        const Vector2 t = MeasureTextEx(f, title.c_str(), size, 1.0f);
+        const float fsize = std::max(0.0f, finiteor(fs, 0));
+        const Vector2 t = MeasureTextEx(f, title.c_str(), fsize, 1.0f);
         DrawTextEx(f, title.c_str(), Vector2{bar.x + std::max(0.0f, finiteor(padding, 0)), bar.y + (bar.height - t.y) * 0.5f},
-                   size, 1.0f, shade(theme->buttontext[0]));
+                   fsize, 1.0f, shade(theme->buttontext[0]));
     }
     DrawRectangleLinesEx(bounds(), 1, shade(theme->border));
 }
